@@ -1,0 +1,32 @@
+# Two commands for a fresh Debian 12 machine: `make run` and `make test`.
+# Both install what is missing, then configure and build.
+
+.PHONY: run test build build-sanitize deps bench pictures clean
+
+run: build
+	./build/default/engine/scripted-game
+
+test: build build-sanitize
+	ctest --preset default
+	ctest --preset sanitize
+
+bench: build
+	for b in build/default/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+pictures: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target redraw-pictures
+
+deps:
+	./scripts/install-deps
+
+build: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default
+
+build-sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize
+
+clean:
+	rm -rf build
