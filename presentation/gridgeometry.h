@@ -1,0 +1,34 @@
+#pragma once
+
+// Where cells lie in the grid picture. The picture is 288 x 247 pixels:
+// black lines one pixel wide every 41 pixels, around 7 x 6 white cell
+// interiors of 40 x 40. Rows count from the bottom, so the row of a pixel
+// depends on the picture's height, which the window stores at start-up.
+
+#include "gameengine.h"
+
+#include <cstdint>
+
+namespace Grid {
+inline constexpr std::int32_t Columns = TGameEngine::ColumnCount;
+inline constexpr std::int32_t Rows = TGameEngine::RowCount;
+inline constexpr std::int32_t CellSize = 40; // a cell's interior, and a piece's frame
+inline constexpr std::int32_t Pitch = CellSize + 1;
+inline constexpr std::int32_t PictureWidth = Columns * Pitch + 1;  // 288
+inline constexpr std::int32_t PictureHeight = Rows * Pitch + 1;    // 247
+} // namespace Grid
+
+struct TGridGeometry {
+    // Height of the grid picture control; 0 until the window stores it.
+    std::int32_t GridHeight = 0;
+
+    // Top-left pixel of the cell's interior. Any integers are mapped.
+    TPoint CellToPixel(std::int32_t Column, std::int32_t Row) const;
+    TPoint CellToPixel(TPoint Cell) const { return CellToPixel(Cell.X, Cell.Y); }
+
+    // The cell under a pixel of the grid picture, on the picture's own
+    // pitch: every pixel of a cell's interior maps to that cell, a line to
+    // the cell right of it or below it, and a pixel off the picture to the
+    // nearest cell on the board's edge.
+    static TPoint PixelToCell(std::int32_t X, std::int32_t Y);
+};

@@ -1,0 +1,338 @@
+// Guards the pictures the game carries: everything fixed to the pixel is
+// exact, and what the drawing program makes today is what is committed.
+#include "gridgeometry.h"
+#include "imagelist.h"
+#include "pictures.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+int Brightness(QRgb C) { return (qRed(C) + qGreen(C) + qBlue(C)) / 3; }
+
+bool Near(QRgb A, QRgb B, int Tolerance)
+{
+    return std::abs(qRed(A) - qRed(B)) <= Tolerance && std::abs(qGreen(A) - qGreen(B)) <= Tolerance &&
+           std::abs(qBlue(A) - qBlue(B)) <= Tolerance;
+}
+
+std::string Str(QRgb C)
+{
+    return "(" + std::to_string(qRed(C)) + ", " + std::to_string(qGreen(C)) + ", " + std::to_string(qBlue(C)) + ")";
+}
+
+struct Rect {
+    int Left, Right, Top, Bottom;
+    friend bool operator==(const Rect &, const Rect &) = default;
+};
+
+std::ostream &operator<<(std::ostream &Out, const Rect &R)
+{
+    return Out << "x " << R.Left << "-" << R.Right << ", y " << R.Top << "-" << R.Bottom;
+}
+
+// Box of the pixels for which Keep is true, within a region.
+template <typename Pred> Rect BoxOf(const QImage &Image, Rect Region, Pred Keep)
+{
+    Rect B{1 << 20, -1, 1 << 20, -1};
+    for (int Y = Region.Top; Y <= Region.Bottom; ++Y)
+        for (int X = Region.Left; X <= Region.Right; ++X)
+            if (Keep(Image.pixel(X, Y))) {
+                B.Left = std::min(B.Left, X);
+                B.Right = std::max(B.Right, X);
+                B.Top = std::min(B.Top, Y);
+                B.Bottom = std::max(B.Bottom, Y);
+            }
+    return B;
+}
+
+struct FrameSpec {
+    int Player, Frame;
+    Rect Box;
+    int PureWhites;
+    std::vector<QRgb> Dominant; // the most frequent colour is one of these
+    Rect Hole;                  // must be transparent (Left > Right: none)
+};
+
+const FrameSpec Frames[] = {
+    {1, 0, {15, 23, 16, 23}, 0, {qRgb(66, 57, 123), qRgb(74, 66, 132)}, {19, 19, 19, 19}},
+    {1, 1, {10, 28, 11, 28}, 0, {qRgb(41, 33, 107)}, {18, 20, 19, 20}},
+    {1, 2, {8, 30, 8, 31}, 4, {qRgb(41, 33, 107)}, {19, 19, 19, 20}},
+    {1, 3, {1, 37, 3, 36}, 0, {qRgb(41, 33, 107)}, {16, 22, 17, 22}},
+    {2, 0, {15, 23, 15, 24}, 2, {qRgb(255, 8, 16)}, {1, 0, 1, 0}},
+    {2, 1, {11, 28, 11, 28}, 4, {qRgb(255, 8, 16)}, {1, 0, 1, 0}},
+    {2, 2, {7, 32, 8, 32}, 4, {qRgb(255, 8, 16)}, {1, 0, 1, 0}},
+    {2, 3, {2, 37, 3, 36}, 13, {qRgb(255, 8, 16)}, {1, 0, 1, 0}},
+};
+
+class FramePicture : public ::testing::TestWithParam<FrameSpec> {};
+
+void PrintTo(const FrameSpec &S, std::ostream *Out) { *Out << "player " << S.Player << " frame " << S.Frame; }
+
+TImageList ListOf(int Player)
+{
+    return TImageList::FromStrip(Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames(), 40, 40);
+}
+
+bool Masked(const TImageList &List, int Index, int X, int Y) { return List.Mask(Index).pixelIndex(X, Y) == 1; }
+
+} // namespace
+
+TEST(Pictures, HaveTheirSizes)
+{
+    EXPECT_EQ(Pictures::Background().size(), QSize(330, 450));
+    EXPECT_EQ(Pictures::Grid().size(), QSize(288, 247));
+    EXPECT_EQ(Pictures::Player1Frames().size(), QSize(160, 40));
+    EXPECT_EQ(Pictures::Player2Frames().size(), QSize(160, 40));
+    EXPECT_EQ(Pictures::Icon().size(), QSize(32, 32));
+    EXPECT_EQ(ListOf(1).Count(), 4);
+    EXPECT_EQ(ListOf(2).Count(), 4);
+}
+
+TEST(Pictures, GridIsBlackLinesEvery41PixelsOnWhite)
+{
+    const QImage Grid = Pictures::Grid();
+    for (int Y = 0; Y < Grid.height(); ++Y)
+        for (int X = 0; X < Grid.width(); ++X) {
+            const bool Line = X % Grid::Pitch == 0 || Y % Grid::Pitch == 0;
+            ASSERT_EQ(Grid.pixel(X, Y), Line ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << X << ", " << Y;
+        }
+}
+
+TEST_P(FramePicture, MatchesItsDescription)
+{
+    const FrameSpec &S = GetParam();
+    const TImageList List = ListOf(S.Player);
+    const QImage &Color = List.ColorPart(S.Frame);
+
+    const auto Opaque = [&](int X, int Y) { return !Masked(List, S.Frame, X, Y); };
+    Rect Box{1 << 20, -1, 1 << 20, -1};
+    int Whites = 0;
+    std::map<QRgb, int> Counts;
+    for (int Y = 0; Y < 40; ++Y)
+        for (int X = 0; X < 40; ++X) {
+            if (!Opaque(X, Y)) {
+                ASSERT_EQ(Color.pixel(X, Y), qRgb(0, 0, 0)) << "masked pixel not black at " << X << ", " << Y;
+                continue;
+            }
+            Box = {std::min(Box.Left, X), std::max(Box.Right, X), std::min(Box.Top, Y), std::max(Box.Bottom, Y)};
+            const QRgb C = Color.pixel(X, Y);
+            Whites += C == qRgb(255, 255, 255);
+            ++Counts[C];
+        }
+    EXPECT_EQ(Box, S.Box);
+    EXPECT_FALSE(Opaque(1, 1));
+    EXPECT_EQ(Whites, S.PureWhites);
+    for (int Y = S.Hole.Top; Y <= S.Hole.Bottom; ++Y)
+        for (int X = S.Hole.Left; X <= S.Hole.Right; ++X)
+            EXPECT_FALSE(Opaque(X, Y)) << X << ", " << Y;
+
+    const auto Most = std::max_element(Counts.begin(), Counts.end(),
+                                       [](const auto &A, const auto &B) { return A.second < B.second; });
+    ASSERT_NE(Most, Counts.end());
+    EXPECT_NE(std::find(S.Dominant.begin(), S.Dominant.end(), Most->first), S.Dominant.end())
+        << "most frequent colour " << Str(Most->first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FramePicture, ::testing::ValuesIn(Frames));
+
+TEST(Pictures, BackgroundMarginIsWhiteAroundTheRoundedBody)
+{
+    const QImage B = Pictures::Background();
+    for (int Y = 0; Y < 450; ++Y)
+        for (int X = 0; X < 330; ++X)
+            if (X < 10 || X > 319 || Y < 10 || Y > 439) {
+                ASSERT_EQ(B.pixel(X, Y), qRgb(255, 255, 255)) << X << ", " << Y;
+            }
+    // The corners are rounded: the corner pixel is nearly white, a few pixels in is body.
+    for (const auto &[X, Y] : {std::pair{10, 10}, {319, 10}, {10, 439}, {319, 439}})
+        EXPECT_GT(Brightness(B.pixel(X, Y)), 200) << X << ", " << Y;
+    EXPECT_LT(Brightness(B.pixel(14, 14)), 120);
+}
+
+TEST(Pictures, BackgroundGradientPassesThroughItsStopsAndMirrors)
+{
+    const QImage B = Pictures::Background();
+    const std::pair<int, QRgb> Stops[] = {
+        {12, qRgb(28, 64, 112)},    {13, qRgb(19, 55, 106)},    {20, qRgb(84, 112, 149)},
+        {30, qRgb(187, 197, 211)},  {43, qRgb(255, 255, 255)},  {60, qRgb(205, 213, 223)},
+        {70, qRgb(159, 173, 191)},  {87, qRgb(113, 134, 162)},  {100, qRgb(129, 149, 173)},
+        {120, qRgb(162, 174, 191)}, {140, qRgb(195, 202, 212)}, {160, qRgb(223, 224, 228)},
+        {170, qRgb(235, 235, 236)}, {196, qRgb(250, 247, 243)}, {225, qRgb(255, 255, 255)},
+    };
+    for (const auto &[Y, Expected] : Stops)
+        for (const int X : {14, 315}) {
+            EXPECT_TRUE(Near(B.pixel(X, Y), Expected, 6)) << X << ", " << Y << ": " << Str(B.pixel(X, Y));
+            EXPECT_TRUE(Near(B.pixel(X, 450 - Y), Expected, 8))
+                << "mirror " << X << ", " << 450 - Y << ": " << Str(B.pixel(X, 450 - Y));
+        }
+}
+
+TEST(Pictures, BackgroundHeaderPanelHasItsBevel)
+{
+    const QImage B = Pictures::Background();
+    for (int X = 19; X <= 308; ++X) {
+        EXPECT_GT(Brightness(B.pixel(X, 17)), Brightness(B.pixel(X, 18))) << X;
+        EXPECT_LT(Brightness(B.pixel(X, 110)), Brightness(B.pixel(X, 109))) << X;
+    }
+    for (int Y = 18; Y <= 109; ++Y) {
+        EXPECT_GT(Brightness(B.pixel(18, Y)), Brightness(B.pixel(19, Y))) << Y;
+        EXPECT_LT(Brightness(B.pixel(309, Y)), Brightness(B.pixel(308, Y))) << Y;
+    }
+    // Stone from about (110, 118, 128) to (235, 237, 242).
+    const Rect Panel = BoxOf(B, {19, 308, 18, 109}, [](QRgb C) { return Brightness(C) >= 100; });
+    EXPECT_EQ(Panel, (Rect{19, 308, 18, 109}));
+}
+
+TEST(Pictures, BackgroundHeadingsSitOnTheirBaselineInTheirColumns)
+{
+    const QImage B = Pictures::Background();
+    const auto Ink = [](QRgb C) { return Brightness(C) < 70; };
+    const Rect Headings[] = {{55, 90, 0, 0}, {153, 178, 0, 0}, {187, 214, 0, 0}, {224, 245, 0, 0}, {269, 291, 0, 0}};
+    for (const Rect &H : Headings) {
+        const Rect Found = BoxOf(B, {H.Left - 3, H.Right + 3, 19, 35}, Ink);
+        EXPECT_NEAR(Found.Left, H.Left, 1) << "heading at x " << H.Left;
+        EXPECT_NEAR(Found.Right, H.Right, 1) << "heading at x " << H.Left;
+        EXPECT_EQ(Found.Bottom, 34) << "heading at x " << H.Left;
+        EXPECT_NEAR(Found.Top, 26, 1) << "capitals 9 pixels high, heading at x " << H.Left;
+    }
+}
+
+TEST(Pictures, BackgroundRuleNameBarsAndRings)
+{
+    const QImage B = Pictures::Background();
+    EXPECT_TRUE(Near(B.pixel(32, 36), qRgb(45, 47, 50), 4)) << Str(B.pixel(32, 36));
+    EXPECT_TRUE(Near(B.pixel(299, 36), qRgb(45, 47, 50), 4)) << Str(B.pixel(299, 36));
+    EXPECT_TRUE(Near(B.pixel(165, 36), qRgb(107, 107, 108), 4)) << Str(B.pixel(165, 36));
+
+    for (const int Top : {42, 75}) {
+        double Left = 0, Right = 0;
+        for (int Y = Top + 1; Y < Top + 22; ++Y) {
+            Left += Brightness(B.pixel(32, Y));
+            Right += Brightness(B.pixel(141, Y));
+        }
+        EXPECT_NEAR(Left / 21, 85, 12) << "bar at y " << Top;
+        EXPECT_NEAR(Right / 21, 145, 12) << "bar at y " << Top;
+    }
+
+    struct Ring {
+        int Left, Top;
+        QRgb Color;
+    };
+    const Ring Rings[] = {{150, 39, qRgb(0, 0, 0)},       {150, 72, qRgb(0, 0, 0)},
+                          {185, 55, qRgb(232, 51, 43)},   {220, 55, qRgb(124, 115, 116)},
+                          {265, 40, qRgb(0, 0, 0)},       {265, 72, qRgb(0, 0, 0)}};
+    for (const Ring &R : Rings) {
+        const int Middle = R.Left + 14;
+        for (const auto &[X, Y] : {std::pair{Middle, R.Top}, {Middle + 1, R.Top + 29}, {R.Left, R.Top + 14},
+                                   {R.Left + 29, R.Top + 15}})
+            EXPECT_TRUE(Near(B.pixel(X, Y), R.Color, 40)) << "ring at " << R.Left << ", " << R.Top << ": " << X
+                                                           << ", " << Y << " is " << Str(B.pixel(X, Y));
+        // Just outside the box, and at its centre, the ring's colour is gone.
+        EXPECT_FALSE(Near(B.pixel(Middle, R.Top - 1), R.Color, 40)) << R.Left << ", " << R.Top;
+        EXPECT_FALSE(Near(B.pixel(Middle, R.Top + 14), R.Color, 40)) << R.Left << ", " << R.Top;
+    }
+}
+
+TEST(Pictures, BackgroundHoldsAnExactCopyOfTheGrid)
+{
+    const QImage B = Pictures::Background(), Grid = Pictures::Grid();
+    for (int Y = 0; Y < Grid.height(); ++Y)
+        for (int X = 0; X < Grid.width(); ++X)
+            ASSERT_EQ(B.pixel(21 + X, 121 + Y), Grid.pixel(X, Y)) << X << ", " << Y;
+}
+
+TEST(Pictures, BackgroundCommandMarksFillTheirBoxes)
+{
+    const QImage B = Pictures::Background();
+    // Near-black, unlike the dark blue of the body's edge.
+    const auto Dark = [](QRgb C) {
+        const int Spread = std::max({qRed(C), qGreen(C), qBlue(C)}) - std::min({qRed(C), qGreen(C), qBlue(C)});
+        return Brightness(C) < 120 && Spread < 30;
+    };
+    const Rect Outer[] = {{17, 87, 379, 426}, {97, 167, 379, 426}, {176, 245, 379, 426}};
+    for (const Rect &O : Outer) {
+        // The starburst begins right after the third pair.
+        const Rect Found = BoxOf(B, {O.Left - 4, std::min(O.Right + 4, 245), 372, 434}, Dark);
+        EXPECT_NEAR(Found.Left, O.Left, 1) << O;
+        EXPECT_NEAR(Found.Right, O.Right, 1) << O;
+        EXPECT_NEAR(Found.Top, O.Top, 1) << O;
+        EXPECT_NEAR(Found.Bottom, O.Bottom, 1) << O;
+        // Between the inner ellipse and the label, the metal shows.
+        EXPECT_EQ(BoxOf(B, {O.Left + 14, O.Right - 14, 395, 410}, Dark).Right, -1) << O;
+    }
+    const Rect Star = BoxOf(B, {247, 318, 370, 434}, Dark);
+    EXPECT_NEAR(Star.Left, 246, 2);
+    EXPECT_NEAR(Star.Right, 314, 2);
+    EXPECT_NEAR(Star.Top, 375, 2);
+    EXPECT_NEAR(Star.Bottom, 427, 2);
+    EXPECT_EQ(BoxOf(B, {265, 297, 396, 411}, Dark).Right, -1) << "the starburst's middle is clear";
+}
+
+TEST(Pictures, IconIsTheBoardWithItsPiecesOnAWhiteSquare)
+{
+    const QImage I = Pictures::Icon();
+    static const char *Holes[6] = {"wwwwwww", "ywwwwww", "rywwwwy", "rrywwry", "yryryyy", "ryyryyr"};
+    for (int Y = 0; Y < 32; ++Y)
+        for (int X = 0; X < 32; ++X) {
+            const QRgb P = I.pixel(X, Y);
+            if (X < 4 || X > 27 || Y < 4 || Y > 27) {
+                ASSERT_EQ(qAlpha(P), 0) << X << ", " << Y;
+                continue;
+            }
+            QRgb Expected = qRgb(255, 255, 255);
+            if (X >= 5 && X <= 26 && Y >= 6 && Y <= 24) {
+                Expected = qRgb(128, 0, 0);
+                const int I0 = X - 6, J0 = Y - 7;
+                if (I0 >= 0 && J0 >= 0 && I0 % 3 < 2 && J0 % 3 < 2 && I0 / 3 < 7 && J0 / 3 < 6) {
+                    const char H = Holes[J0 / 3][I0 / 3];
+                    Expected = H == 'y' ? qRgb(255, 255, 0) : H == 'r' ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
+                }
+            }
+            ASSERT_EQ(P, Expected | 0xff000000u) << X << ", " << Y;
+        }
+}
+
+TEST(Pictures, CommittedPicturesAreWhatTheDrawingProgramMakes)
+{
+    QTemporaryDir Out;
+    ASSERT_TRUE(Out.isValid());
+    QProcess Draw;
+    Draw.start(DRAWPICTURES_PATH, {Out.path()});
+    ASSERT_TRUE(Draw.waitForFinished(60000));
+    ASSERT_EQ(Draw.exitCode(), 0) << Draw.readAllStandardError().toStdString();
+    const std::pair<const char *, QImage> Committed[] = {{"background.png", Pictures::Background()},
+                                                         {"grid.png", Pictures::Grid()},
+                                                         {"player1.png", Pictures::Player1Frames()},
+                                                         {"player2.png", Pictures::Player2Frames()},
+                                                         {"icon.png", Pictures::Icon()}};
+    for (const auto &[Name, Image] : Committed) {
+        const QImage Drawn = QImage(Out.filePath(Name)).convertToFormat(Image.format());
+        EXPECT_EQ(Drawn, Image) << Name << " differs: run `make pictures` and review the result";
+    }
+    QFile Ico(Out.filePath("icon.ico")), CommittedIco(ASSETS_DIR "/icon.ico");
+    ASSERT_TRUE(Ico.open(QIODevice::ReadOnly) && CommittedIco.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Ico.readAll(), CommittedIco.readAll());
+}
+
+TEST(Pictures, TheIcoFileHoldsThe16ColourIcon)
+{
+    // Read back by Qt's own icon reader.
+    const QImage FromIco(ASSETS_DIR "/icon.ico");
+    ASSERT_FALSE(FromIco.isNull());
+    const QImage Icon = Pictures::Icon();
+    ASSERT_EQ(FromIco.size(), Icon.size());
+    for (int Y = 0; Y < 32; ++Y)
+        for (int X = 0; X < 32; ++X) {
+            const QRgb A = FromIco.pixel(X, Y), B = Icon.pixel(X, Y);
+            ASSERT_EQ(qAlpha(A) == 0, qAlpha(B) == 0) << X << ", " << Y;
+            if (qAlpha(B) != 0) {
+                ASSERT_EQ(A | 0xff000000u, B | 0xff000000u) << X << ", " << Y;
+            }
+        }
+}
