@@ -1,0 +1,126 @@
+// The cost of one placement tick and one winning tick, compositions
+// included; then the schedule the real timers keep, from a move to each
+// frame being composed, against the animation's design (60, 85, 110 and
+// 135 ms for the first move after start-up, 25, 50, 75 and 100 ms later).
+#include "boardanimation.h"
+#include "pictures.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Rig {
+    Rig()
+        : Player1(TImageList::FromStrip(Pictures::Player1Frames(), 40, 40)),
+          Player2(TImageList::FromStrip(Pictures::Player2Frames(), 40, 40)), Timer1(60), WinAnimateTimer(150),
+          Board(Pictures::Grid(), Player1, Player2, Geometry, Timer1, WinAnimateTimer)
+    {
+        Geometry.GridHeight = Grid::PictureHeight;
+        Timer1.OnTimer = [this] { Board.Timer1Timer(); };
+        WinAnimateTimer.OnTimer = [this] { Board.WinAnimateTimerTimer(); };
+        Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
+        Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
+        Engine.OnPlay = [this](TGameEngine &Sender) { Board.Play(Sender); };
+        Engine.OnGameWiner = [this](TGameEngine &Sender) { Board.CopyWinLine(Sender); };
+        Engine.Initialise();
+    }
+    TGridGeometry Geometry;
+    TImageList Player1, Player2;
+    TTimer Timer1, WinAnimateTimer;
+    TBoardAnimation Board;
+    TGameEngine Engine;
+};
+
+void BM_PlacementTick(benchmark::State &State)
+{
+    Rig R;
+    R.Engine.Play(4);
+    for (auto _ : State) {
+        R.Board.Play(R.Engine); // the same piece again, from frame 0
+        for (int Frame = 0; Frame < 4; ++Frame)
+            R.Board.Timer1Timer();
+    }
+    State.counters["ticks"] = benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlacementTick)->Unit(benchmark::kMicrosecond);
+
+void BM_WinningTick(benchmark::State &State)
+{
+    Rig R;
+    for (const int C : {1, 2, 1, 2, 1, 2, 1})
+        R.Engine.Play(C);
+    R.Board.StartWinningLine();
+    for (auto _ : State)
+        R.Board.WinAnimateTimerTimer();
+}
+BENCHMARK(BM_WinningTick)->Unit(benchmark::kMicrosecond);
+
+// Moves a piece and records when each of its frames is composed.
+std::vector<double> FrameTimes(Rig &R, int Column)
+{
+    std::vector<double> Times;
+    QElapsedTimer Clock;
+    R.Board.OnPictureChanged = [&](const QImage &) { Times.push_back(Clock.nsecsElapsed() / 1e6); };
+    QEventLoop Loop;
+    QTimer Poll;
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        if (!R.Timer1.Enabled())
+            Loop.quit();
+    });
+    Clock.start();
+    R.Engine.Play(Column);
+    Poll.start(1);
+    Loop.exec();
+    R.Board.OnPictureChanged = nullptr;
+    return Times;
+}
+
+void Report(const char *What, const std::vector<double> &Deviations)
+{
+    std::vector<double> Sorted = Deviations;
+    std::sort(Sorted.begin(), Sorted.end());
+    std::printf("%-34s frames %4zu  median |deviation| %.2f ms  worst %.2f ms\n", What, Sorted.size(),
+                Sorted[Sorted.size() / 2], Sorted.back());
+}
+
+void MeasureSchedule()
+{
+    std::vector<double> First, Later;
+    const double FirstSchedule[4] = {60, 85, 110, 135}, LaterSchedule[4] = {25, 50, 75, 100};
+    for (int Run = 0; Run < 20; ++Run) {
+        Rig R;
+        const std::vector<double> T = FrameTimes(R, 1 + Run % 7);
+        for (std::size_t I = 0; I < 4 && I < T.size(); ++I)
+            First.push_back(std::abs(T[I] - FirstSchedule[I]));
+        // Later moves on the same rig; start a new game before a column fills.
+        for (int Move = 0; Move < 4; ++Move) {
+            const std::vector<double> L = FrameTimes(R, 1 + (Run + Move) % 7);
+            for (std::size_t I = 0; I < 4 && I < L.size(); ++I)
+                Later.push_back(std::abs(L[I] - LaterSchedule[I]));
+        }
+    }
+    std::printf("\nSchedule kept by the real timers (goal: median under 2 ms, worst under 5 ms)\n");
+    Report("first move after start-up", First);
+    Report("later moves", Later);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MeasureSchedule();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// A message-loop timer with the behaviour the animations rely on:
+// enabling an enabled timer, or giving it the interval it already has,
+// changes nothing and does not restart its period; a new interval on an
+// enabled timer restarts the period with the new length; disabling stops
+// further ticks. Ticks are dispatched by the event loop, also by the nested
+// loops of modal boxes and dialogs.
+
+#include <QTimer>
+
+#include <functional>
+
+class TTimer {
+public:
+    explicit TTimer(int Interval = 1000);
+    TTimer(const TTimer &) = delete;
+    TTimer &operator=(const TTimer &) = delete;
+
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+    int Interval() const { return FInterval; }
+    void SetInterval(int Milliseconds);
+
+    std::function<void()> OnTimer;
+
+private:
+    void Restart();
+
+    QTimer FTimer;
+    bool FEnabled = false;
+    int FInterval;
+};

@@ -1,0 +1,102 @@
+#include "boardanimation.h"
+
+#include "compositing.h"
+
+namespace {
+constexpr std::int32_t LastFrame = 3;
+}
+
+TBoardAnimation::TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
+                                 const TImageList &Player2Images, const TGridGeometry &Geometry, TTimer &Timer1,
+                                 TTimer &WinAnimateTimer)
+    : Player1Images(Player1Images), Player2Images(Player2Images), Geometry(Geometry), Timer1(Timer1),
+      WinAnimateTimer(WinAnimateTimer)
+{
+    EmptyGridBitmap = GridPicture.convertToFormat(QImage::Format_RGB32);
+    BoardBitmap = EmptyGridBitmap;
+    ComposedBitmap = std::make_unique<QImage>();
+    SpriteBitmap = QImage(Grid::CellSize, Grid::CellSize, QImage::Format_RGB32);
+    SpriteBitmap.fill(Qt::white);
+    FrameIndex = 0;
+    FPicture = GridPicture;
+}
+
+void TBoardAnimation::Play(const TGameEngine &Engine)
+{
+    if (PlacementUnderway)
+        for (; FrameIndex <= LastFrame; ++FrameIndex) {
+            FetchFrame();
+            DrawSpriteAt(DropPosition);
+        }
+    DropPosition = Geometry.CellToPixel(Engine.GetLastPosition());
+    FrameIndex = 0;
+    AnimatedPlayer = Engine.GetCurrentPlayerId();
+    PlacementUnderway = true;
+    Timer1.SetEnabled(true);
+}
+
+void TBoardAnimation::CopyWinLine(const TGameEngine &Engine) { WinCells = Engine.GetWinLine(); }
+
+void TBoardAnimation::StartWinningLine()
+{
+    FrameIndex = 0;
+    WinAnimateTimer.SetEnabled(true);
+}
+
+void TBoardAnimation::NewGame()
+{
+    WinAnimateTimer.SetEnabled(false);
+    Timer1.SetEnabled(false);
+    PlacementUnderway = false;
+    BoardBitmap = EmptyGridBitmap;
+    ShowPicture(BoardBitmap);
+}
+
+void TBoardAnimation::TogglePlacement()
+{
+    if (PlacementUnderway)
+        Timer1.SetEnabled(!Timer1.Enabled());
+}
+
+void TBoardAnimation::Timer1Timer()
+{
+    Timer1.SetInterval(PlacementInterval);
+    FetchFrame();
+    DrawSpriteAt(DropPosition);
+    ++FrameIndex;
+    if (FrameIndex > LastFrame) {
+        Timer1.SetEnabled(false);
+        PlacementUnderway = false;
+    }
+}
+
+void TBoardAnimation::WinAnimateTimerTimer()
+{
+    FetchFrame();
+    for (WinCellIndex = 1; WinCellIndex <= 4; ++WinCellIndex)
+        DrawSpriteAt(Geometry.CellToPixel(WinCells[static_cast<std::size_t>(WinCellIndex - 1)]));
+    ++FrameIndex;
+    if (FrameIndex > LastFrame)
+        FrameIndex = 0;
+}
+
+void TBoardAnimation::FetchFrame()
+{
+    SpriteBitmap.fill(Qt::white);
+    const TImageList &List = AnimatedPlayer == 1 ? Player1Images : Player2Images;
+    List.GetBitmap(FrameIndex, SpriteBitmap);
+}
+
+void TBoardAnimation::DrawSpriteAt(TPoint Position)
+{
+    ComposeSprite(BoardBitmap, SpriteBitmap, Position, Position, ComposedBitmap);
+    BoardBitmap = *ComposedBitmap;
+    ShowPicture(*ComposedBitmap);
+}
+
+void TBoardAnimation::ShowPicture(const QImage &Image)
+{
+    FPicture = Image;
+    if (OnPictureChanged)
+        OnPictureChanged(FPicture);
+}

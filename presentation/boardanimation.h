@@ -1,0 +1,90 @@
+#pragma once
+
+// The picture of the board, kept in step with the game. Each piece grows
+// into its cell through four frames, one every tick of the placement timer;
+// after a win the four cells of the winning line cycle through the winner's
+// frames, one frame every tick of the winning timer, until the next game. A
+// new game shows the empty grid again. Pieces are never redrawn from the
+// engine's board: the picture accumulates what was drawn since the last new
+// game.
+//
+// The window owns this object and its two timers, binds the timers' ticks
+// to Timer1Timer and WinAnimateTimerTimer, and calls the other handlers
+// from its own, in the order its engine events arrive.
+
+#include "gameengine.h"
+#include "gridgeometry.h"
+#include "imagelist.h"
+#include "timer.h"
+
+#include <QImage>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class TBoardAnimation {
+public:
+    static constexpr int PlacementInterval = 25; // ms between frames, from the first tick on
+
+    // Builds the working bitmaps from the grid picture the window shows.
+    TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images, const TImageList &Player2Images,
+                    const TGridGeometry &Geometry, TTimer &Timer1, TTimer &WinAnimateTimer);
+
+    // OnPlay: the piece just placed starts growing. A piece still growing
+    // is finished first, so every piece ends in its finished look.
+    void Play(const TGameEngine &Engine);
+    // OnGameWiner, before its message: the cells the winning line will cycle.
+    void CopyWinLine(const TGameEngine &Engine);
+    // OnGameWiner, once its message has closed: the line starts cycling.
+    void StartWinningLine();
+    // OnNewGame: the line stops, any growth in progress ends, the grid is empty.
+    void NewGame();
+    // The hidden pause: stops a piece that is growing at its current frame,
+    // or lets it go on. When no piece of this game is unfinished, nothing.
+    void TogglePlacement();
+
+    void Timer1Timer();
+    void WinAnimateTimerTimer();
+
+    // The picture the grid control shows, and a call each time it changes.
+    const QImage &Picture() const { return FPicture; }
+    std::function<void(const QImage &)> OnPictureChanged;
+
+    // Read-only views of the state, for the window and for tests.
+    const QImage &GetBoardBitmap() const { return BoardBitmap; }
+    const QImage &GetEmptyGridBitmap() const { return EmptyGridBitmap; }
+    TPoint GetDropPosition() const { return DropPosition; }
+    std::int32_t GetFrameIndex() const { return FrameIndex; }
+    std::int32_t GetAnimatedPlayer() const { return AnimatedPlayer; }
+    const TWinLine &GetWinCells() const { return WinCells; }
+    bool IsPlacementUnderway() const { return PlacementUnderway; }
+
+private:
+    // Fills SpriteBitmap with the animated player's frame FrameIndex over
+    // white; a frame index outside the list leaves it all white.
+    void FetchFrame();
+    // Draws SpriteBitmap at a pixel of BoardBitmap and shows the result.
+    void DrawSpriteAt(TPoint Position);
+    void ShowPicture(const QImage &Image);
+
+    const TImageList &Player1Images;
+    const TImageList &Player2Images;
+    const TGridGeometry &Geometry;
+    TTimer &Timer1;
+    TTimer &WinAnimateTimer;
+
+    QImage EmptyGridBitmap;
+    QImage BoardBitmap;
+    std::unique_ptr<QImage> ComposedBitmap;
+    QImage SpriteBitmap;
+    QImage FPicture;
+
+    TPoint DropPosition{0, 0};
+    std::int32_t FrameIndex = 0;
+    std::int32_t AnimatedPlayer = 0;
+    TWinLine WinCells{};
+    std::int32_t WinCellIndex = 0;
+    // From a piece's first frame until its last, or until a new game.
+    bool PlacementUnderway = false;
+};

@@ -1,0 +1,32 @@
+#include "compositing.h"
+
+#include <algorithm>
+
+void ComposeSprite(const QImage &Board, const QImage &Sprite, TPoint DrawPosition, TPoint /*CopyPosition*/,
+                   std::unique_ptr<QImage> &Output)
+{
+    if (!Output)
+        Output = std::make_unique<QImage>();
+    // Output takes Board's size and pixels. Copying Board's rectangle at the
+    // copy position into Output afterwards would change no pixel, since
+    // Output already equals Board, so it is not done.
+    *Output = Board.convertToFormat(QImage::Format_RGB32);
+    if (Sprite.width() < 2 || Sprite.height() < 2 || Output->isNull())
+        return;
+    const QImage Source = Sprite.convertToFormat(QImage::Format_RGB32);
+    const QRgb Key = Source.pixel(1, 1);
+
+    // Clipped in 64 bits, so that no position, however far off, overflows.
+    const std::int64_t Left = DrawPosition.X, Top = DrawPosition.Y;
+    const std::int64_t FromX = std::max<std::int64_t>(0, -Left);
+    const std::int64_t ToX = std::min<std::int64_t>(Source.width(), Output->width() - Left);
+    const std::int64_t FromY = std::max<std::int64_t>(0, -Top);
+    const std::int64_t ToY = std::min<std::int64_t>(Source.height(), Output->height() - Top);
+    for (std::int64_t Y = FromY; Y < ToY; ++Y) {
+        const auto *In = reinterpret_cast<const QRgb *>(Source.constScanLine(static_cast<int>(Y)));
+        auto *Out = reinterpret_cast<QRgb *>(Output->scanLine(static_cast<int>(Top + Y)));
+        for (std::int64_t X = FromX; X < ToX; ++X)
+            if (In[X] != Key)
+                Out[Left + X] = In[X];
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gameengine.h"
+
+#include <QImage>
+
+#include <memory>
+
+// Leaves in Output a copy of Board with Sprite drawn over it at
+// DrawPosition, every Sprite pixel of the key colour (Sprite's pixel (1, 1))
+// left out; what falls outside Output is cut off. Output is created when
+// absent. Board is not changed.
+void ComposeSprite(const QImage &Board, const QImage &Sprite, TPoint DrawPosition, TPoint CopyPosition,
+                   std::unique_ptr<QImage> &Output);

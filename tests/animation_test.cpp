@@ -1,0 +1,346 @@
+// Guards the board picture: each piece grows through its four frames into
+// its finished look, the winning line pulses at its four cells only, and a
+// new game shows the empty grid; checked pixel by pixel against overlays
+// computed here from the frame pictures themselves.
+#include "boardanimation.h"
+#include "compositing.h"
+#include "pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A frame straight from its strip: opaque where the strip is.
+struct RawFrame {
+    QImage Pixels; // ARGB32, 40 x 40
+};
+
+RawFrame Raw(int Player, int Frame)
+{
+    const QImage Strip = Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames();
+    return {Strip.copy(Frame * 40, 0, 40, 40).convertToFormat(QImage::Format_ARGB32)};
+}
+
+// Draws frames over a 40 x 40 patch as the game should: a pixel of a frame
+// shows when it is opaque and not pure white.
+QImage Overlay(QImage Patch, int Player, std::initializer_list<int> Frames)
+{
+    for (const int F : Frames) {
+        const QImage Frame = Raw(Player, F).Pixels;
+        for (int Y = 0; Y < 40; ++Y)
+            for (int X = 0; X < 40; ++X) {
+                const QRgb P = Frame.pixel(X, Y);
+                if (qAlpha(P) != 0 && (P | 0xff000000u) != qRgb(255, 255, 255))
+                    Patch.setPixel(X, Y, P | 0xff000000u);
+            }
+    }
+    return Patch;
+}
+
+QImage WhiteCell()
+{
+    QImage Cell(40, 40, QImage::Format_RGB32);
+    Cell.fill(Qt::white);
+    return Cell;
+}
+
+QImage Finished(int Player) { return Overlay(WhiteCell(), Player, {0, 1, 2, 3}); }
+
+class Animation : public ::testing::Test {
+protected:
+    Animation()
+        : Player1(TImageList::FromStrip(Pictures::Player1Frames(), 40, 40)),
+          Player2(TImageList::FromStrip(Pictures::Player2Frames(), 40, 40)), Timer1(60), WinAnimateTimer(150),
+          Board(Pictures::Grid(), Player1, Player2, Geometry, Timer1, WinAnimateTimer)
+    {
+        Geometry.GridHeight = Grid::PictureHeight;
+        Board.OnPictureChanged = [this](const QImage &) { ++Repaints; };
+        Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
+        Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
+        Engine.OnPlay = [this](TGameEngine &Sender) { Board.Play(Sender); };
+        Engine.OnGameWiner = [this](TGameEngine &Sender) {
+            Board.CopyWinLine(Sender);
+            if (CloseBoxAtOnce)
+                Board.StartWinningLine();
+        };
+        Engine.Initialise();
+    }
+
+    QImage CellPicture(TPoint Cell) const
+    {
+        const TPoint P = Geometry.CellToPixel(Cell);
+        return Board.Picture().copy(P.X, P.Y, 40, 40).convertToFormat(QImage::Format_RGB32);
+    }
+    // Every placement tick until the piece has grown.
+    void Grow()
+    {
+        for (int Guard = 0; Timer1.Enabled() && Guard < 10; ++Guard)
+            Board.Timer1Timer();
+    }
+    void PlayAndGrow(std::initializer_list<int> Columns)
+    {
+        for (const int C : Columns) {
+            Engine.Play(C);
+            Grow();
+        }
+    }
+    // The picture outside the given cells equals the empty grid.
+    void ExpectUntouchedBesides(std::initializer_list<TPoint> Cells) const
+    {
+        QImage Expected = Pictures::Grid();
+        QImage Actual = Board.Picture().convertToFormat(QImage::Format_RGB32);
+        for (const TPoint &Cell : Cells) {
+            const TPoint P = Geometry.CellToPixel(Cell);
+            for (int Y = 0; Y < 40; ++Y)
+                for (int X = 0; X < 40; ++X)
+                    Expected.setPixel(P.X + X, P.Y + Y, Actual.pixel(P.X + X, P.Y + Y));
+        }
+        EXPECT_EQ(Actual, Expected.convertToFormat(QImage::Format_RGB32));
+    }
+
+    TGridGeometry Geometry;
+    TImageList Player1, Player2;
+    TTimer Timer1, WinAnimateTimer;
+    TBoardAnimation Board;
+    TGameEngine Engine;
+    bool CloseBoxAtOnce = true;
+    int Repaints = 0;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- ComposeSprite
+
+TEST(ComposeSprite, AnAllWhiteSpriteLeavesTheBoardAsItIs)
+{
+    const QImage Board = Pictures::Grid();
+    std::unique_ptr<QImage> Output;
+    ComposeSprite(Board, WhiteCell(), {1, 1}, {1, 1}, Output);
+    ASSERT_TRUE(Output) << "Output is created when absent";
+    EXPECT_EQ(*Output, Board);
+}
+
+TEST(ComposeSprite, KeyColouredPixelsShowTheBoardAndOthersReplaceIt)
+{
+    QImage Board(288, 247, QImage::Format_RGB32);
+    Board.fill(qRgb(0, 128, 0));
+    const QImage Before = Board;
+    // Player 2's last frame, over white: its 13 pure white pixels and its
+    // surroundings take the key colour.
+    const QImage Sprite = Overlay(WhiteCell(), 2, {3});
+    const QImage Frame = Raw(2, 3).Pixels;
+    auto Output = std::make_unique<QImage>();
+    ComposeSprite(Board, Sprite, {100, 50}, {100, 50}, Output);
+    EXPECT_EQ(Board, Before) << "Board is not changed";
+    int WhitesSeen = 0;
+    for (int Y = 0; Y < 40; ++Y)
+        for (int X = 0; X < 40; ++X) {
+            const QRgb P = Frame.pixel(X, Y);
+            const bool Shows = qAlpha(P) != 0 && (P | 0xff000000u) != qRgb(255, 255, 255);
+            WhitesSeen += qAlpha(P) != 0 && !Shows;
+            EXPECT_EQ(Output->pixel(100 + X, 50 + Y), Shows ? (P | 0xff000000u) : qRgb(0, 128, 0)) << X << ", " << Y;
+        }
+    EXPECT_EQ(WhitesSeen, 13);
+}
+
+TEST(ComposeSprite, ClipsASpriteAtTheEdges)
+{
+    const QImage Board = Pictures::Grid();
+    QImage Sprite(40, 40, QImage::Format_RGB32);
+    Sprite.fill(Qt::white);
+    for (int Y = 0; Y < 40; ++Y)
+        for (int X = 0; X < 40; ++X)
+            if (X > 1 || Y > 1)
+                Sprite.setPixel(X, Y, qRgb(255, 0, 0));
+    for (const TPoint At : {TPoint{-20, -20}, TPoint{270, 230}, TPoint{-39, 246}, TPoint{-1000, 5}, TPoint{287, 0}}) {
+        std::unique_ptr<QImage> Output;
+        ComposeSprite(Board, Sprite, At, At, Output);
+        ASSERT_EQ(Output->size(), Board.size());
+        for (int Y = 0; Y < Board.height(); ++Y)
+            for (int X = 0; X < Board.width(); ++X) {
+                const int SX = X - At.X, SY = Y - At.Y;
+                const bool Covered = SX >= 0 && SX < 40 && SY >= 0 && SY < 40 && (SX > 1 || SY > 1);
+                ASSERT_EQ(Output->pixel(X, Y), Covered ? qRgb(255, 0, 0) : Board.pixel(X, Y))
+                    << "sprite at " << At.X << ", " << At.Y << ", pixel " << X << ", " << Y;
+            }
+    }
+}
+
+// ---------------------------------------------------------------- placement
+
+TEST_F(Animation, APieceGrowsThroughItsFourFramesAndStops)
+{
+    Engine.Play(4); // player 1, cell (4, 1)
+    EXPECT_EQ(Board.GetDropPosition(), (TPoint{124, 206}));
+    EXPECT_TRUE(Timer1.Enabled());
+    EXPECT_EQ(Timer1.Interval(), 60);
+    for (int Frame = 0; Frame < 4; ++Frame) {
+        ASSERT_TRUE(Timer1.Enabled());
+        Board.Timer1Timer();
+        EXPECT_EQ(Timer1.Interval(), 25);
+        std::initializer_list<int> Drawn[] = {{0}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}};
+        EXPECT_EQ(CellPicture({4, 1}), Overlay(WhiteCell(), 1, Drawn[Frame])) << "after frame " << Frame;
+    }
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(Board.GetFrameIndex(), 4);
+    ExpectUntouchedBesides({{4, 1}});
+
+    Engine.Play(4); // player 2, cell (4, 2)
+    Grow();
+    EXPECT_EQ(CellPicture({4, 2}), Finished(2));
+    EXPECT_EQ(CellPicture({4, 1}), Finished(1));
+    ExpectUntouchedBesides({{4, 1}, {4, 2}});
+}
+
+TEST_F(Animation, ATickPastTheLastFrameChangesNothingAndStops)
+{
+    PlayAndGrow({3});
+    const QImage Before = Board.Picture();
+    Timer1.SetEnabled(true);
+    Board.Timer1Timer();
+    EXPECT_EQ(Board.Picture(), Before);
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(Board.GetFrameIndex(), 5);
+}
+
+TEST_F(Animation, APiecePlacedWhileTheLastOneGrowsFinishesTheLastOneFirst)
+{
+    Engine.Play(1);
+    Board.Timer1Timer(); // frame 0 of player 1's piece only
+    Engine.Play(2);
+    EXPECT_EQ(CellPicture({1, 1}), Finished(1)) << "completed at once";
+    EXPECT_EQ(Board.GetFrameIndex(), 0);
+    EXPECT_TRUE(Timer1.Enabled());
+    Grow();
+    EXPECT_EQ(CellPicture({1, 1}), Finished(1));
+    EXPECT_EQ(CellPicture({2, 1}), Finished(2));
+}
+
+// ---------------------------------------------------------------- winning line
+
+TEST_F(Animation, TheWinningLinePulsesTheSameFrameAtItsFourCells)
+{
+    CloseBoxAtOnce = false;
+    PlayAndGrow({1, 2, 1, 2, 1, 2, 1}); // player 1 wins in column 1
+    EXPECT_EQ(Board.GetWinCells(), (TWinLine{{{1, 4}, {1, 3}, {1, 2}, {1, 1}}}));
+    Board.StartWinningLine();
+    EXPECT_TRUE(WinAnimateTimer.Enabled());
+    EXPECT_EQ(Board.GetFrameIndex(), 0);
+
+    // Each tick draws one frame over the finished pieces: frames 0, 1, 2,
+    // then 3, which brings back exactly the finished look; then again.
+    QImage Expected = Finished(1);
+    for (int Tick = 0; Tick < 8; ++Tick) {
+        const int Frame = Tick % 4;
+        EXPECT_EQ(Board.GetFrameIndex(), Frame);
+        const int RepaintsBefore = Repaints;
+        Board.WinAnimateTimerTimer();
+        EXPECT_GT(Repaints, RepaintsBefore);
+        Expected = Overlay(Expected, 1, {Frame});
+        for (int Row = 1; Row <= 4; ++Row)
+            EXPECT_EQ(CellPicture({1, Row}), Expected) << "tick " << Tick << ", row " << Row;
+        EXPECT_EQ(CellPicture({2, 1}), Finished(2)) << "the loser's pieces stay";
+    }
+    EXPECT_EQ(CellPicture({1, 1}), Finished(1));
+}
+
+TEST_F(Animation, ALineOfFivePulsesOnlyItsFourReportedCells)
+{
+    CloseBoxAtOnce = false;
+    // Player 1: row 1 columns 1, 2, 4, 5; player 2 above; then column 3.
+    PlayAndGrow({1, 1, 2, 2, 4, 4, 5, 5, 3});
+    EXPECT_EQ(Board.GetWinCells(), (TWinLine{{{3, 1}, {4, 1}, {5, 1}, {2, 1}}}));
+    Board.StartWinningLine();
+    Board.WinAnimateTimerTimer(); // frame 0 over the four
+    const QImage Pulsed = Overlay(Finished(1), 1, {0});
+    ASSERT_NE(Pulsed, Finished(1));
+    for (const TPoint Cell : Board.GetWinCells())
+        EXPECT_EQ(CellPicture(Cell), Pulsed) << Cell.X << ", " << Cell.Y;
+    EXPECT_EQ(CellPicture({1, 1}), Finished(1)) << "the fifth piece does not pulse";
+}
+
+TEST_F(Animation, ABoxClosedWhileTheWinnerGrowsRestartsItAndEndsFinished)
+{
+    CloseBoxAtOnce = false;
+    PlayAndGrow({1, 2, 1, 2, 1, 2});
+    Engine.Play(1);
+    Board.Timer1Timer(); // frame 0 of the winning piece, then the box closes
+    Board.StartWinningLine();
+    EXPECT_EQ(Board.GetFrameIndex(), 0);
+    EXPECT_TRUE(Timer1.Enabled());
+    // Both timers advance the shared frame; the placement stops past 3.
+    Grow();
+    EXPECT_EQ(CellPicture({1, 4}), Finished(1));
+    for (int Tick = 0; Tick < 4 || Board.GetFrameIndex() != 0; ++Tick)
+        Board.WinAnimateTimerTimer();
+    for (int Row = 1; Row <= 4; ++Row)
+        EXPECT_EQ(CellPicture({1, Row}), Finished(1)) << Row;
+}
+
+// ---------------------------------------------------------------- new game
+
+TEST_F(Animation, ANewGameShowsTheEmptyGridAtOnceWhateverTheCycleReached)
+{
+    CloseBoxAtOnce = false;
+    PlayAndGrow({1, 2, 1, 2, 1, 2, 1});
+    Board.StartWinningLine();
+    Board.WinAnimateTimerTimer();
+    Board.WinAnimateTimerTimer();
+    ASSERT_EQ(Board.GetFrameIndex(), 2);
+    Engine.NewGame();
+    EXPECT_FALSE(WinAnimateTimer.Enabled());
+    EXPECT_EQ(Board.Picture().convertToFormat(QImage::Format_RGB32), Pictures::Grid());
+    EXPECT_EQ(Board.GetBoardBitmap(), Pictures::Grid());
+    EXPECT_EQ(Board.GetFrameIndex(), 2) << "kept until the next move";
+}
+
+TEST_F(Animation, ANewGameWhileAPieceGrowsKeepsTheGridEmpty)
+{
+    Engine.Play(5);
+    Board.Timer1Timer();
+    Engine.Initialise(); // "Reinitialiser" right after a move
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_FALSE(Board.IsPlacementUnderway());
+    Board.TogglePlacement();
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(Board.Picture().convertToFormat(QImage::Format_RGB32), Pictures::Grid());
+}
+
+// ---------------------------------------------------------------- the pause
+
+TEST_F(Animation, ThePausePausesAndResumesAGrowingPiece)
+{
+    Engine.Play(6);
+    Board.Timer1Timer();
+    Board.TogglePlacement();
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(Board.GetFrameIndex(), 1);
+    EXPECT_EQ(CellPicture({6, 1}), Overlay(WhiteCell(), 1, {0})) << "stays at the frames drawn so far";
+    Board.TogglePlacement();
+    EXPECT_TRUE(Timer1.Enabled());
+    Grow();
+    EXPECT_EQ(CellPicture({6, 1}), Finished(1));
+}
+
+TEST_F(Animation, ThePauseDrawsNothingWhenNoPieceIsGrowing)
+{
+    // Before the first move.
+    Board.TogglePlacement();
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(Board.Picture().convertToFormat(QImage::Format_RGB32), Pictures::Grid());
+
+    // After a piece has grown.
+    PlayAndGrow({2});
+    const QImage Grown = Board.Picture();
+    Board.TogglePlacement();
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(Board.Picture(), Grown);
+
+    // After a new game that followed a win.
+    Engine.Initialise();
+    PlayAndGrow({1, 2, 1, 2, 1, 2, 1});
+    Engine.NewGame();
+    Board.TogglePlacement();
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(Board.Picture().convertToFormat(QImage::Format_RGB32), Pictures::Grid());
+}
