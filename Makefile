@@ -4,7 +4,7 @@
 .PHONY: run test build build-sanitize deps bench pictures clean
 
 run: build
-	./build/default/engine/scripted-game
+	./build/default/ui/Colvane4
 
 test: build build-sanitize
 	ctest --preset default

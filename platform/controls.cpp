@@ -1,0 +1,184 @@
+#include "controls.h"
+
+#include "systemcolors.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+void TMouseControl::mousePressEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::LeftButton)
+        FPressed = true;
+}
+
+void TMouseControl::mouseReleaseEvent(QMouseEvent *Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return;
+    const bool WasDoubleClick = FInDoubleClick;
+    const bool Inside = rect().contains(Event->position().toPoint());
+    FPressed = false;
+    FInDoubleClick = false;
+    if (!WasDoubleClick && Inside && OnClick)
+        OnClick(this);
+}
+
+void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return;
+    FPressed = true;
+    FInDoubleClick = true;
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TMouseControl::mouseMoveEvent(QMouseEvent *Event)
+{
+    if (OnMouseMove) {
+        const QPoint P = Event->position().toPoint();
+        OnMouseMove(this, P.x(), P.y());
+    }
+}
+
+void TMouseControl::enterEvent(QEnterEvent *)
+{
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TMouseControl::leaveEvent(QEvent *)
+{
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget *Parent) : TMouseControl(Parent) {}
+
+void TLabel::SetCaption(const QString &Caption)
+{
+    if (Caption == FCaption)
+        return;
+    FCaption = Caption;
+    AdjustSize();
+    update();
+}
+
+void TLabel::SetFontColor(const QColor &Color)
+{
+    if (Color == FFontColor)
+        return;
+    FFontColor = Color;
+    update();
+}
+
+void TLabel::SetOpaque(const QColor &Background)
+{
+    FOpaque = true;
+    FBackground = Background;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
+void TLabel::SetCentred(bool Centred)
+{
+    FCentred = Centred;
+    update();
+}
+
+void TLabel::SetAutoSize(bool AutoSize)
+{
+    FAutoSize = AutoSize;
+    AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!FAutoSize)
+        return;
+    const QFontMetrics Metrics(font());
+    resize(Metrics.horizontalAdvance(Displayed(FCaption)) + 1, Metrics.height());
+}
+
+void TLabel::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::FontChange)
+        AdjustSize();
+    TMouseControl::changeEvent(Event);
+}
+
+QString TLabel::Displayed(const QString &Caption)
+{
+    QString Shown = Caption;
+    for (QChar &C : Shown)
+        if (C.unicode() < 0x20)
+            C = QChar(0x2400 + C.unicode()); // the control's own picture
+        else if (C.unicode() == 0x7f)
+            C = QChar(0x2421);
+    return Shown;
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter P(this);
+    if (FOpaque)
+        P.fillRect(rect(), FBackground);
+    P.setFont(font());
+    const int Flags = Qt::TextSingleLine | Qt::AlignTop | (FCentred ? Qt::AlignHCenter : Qt::AlignLeft);
+    const QString Text = Displayed(FCaption);
+    if (isEnabled()) {
+        P.setPen(FFontColor);
+        P.drawText(rect(), Flags, Text);
+    } else {
+        // The desktop's greyed look, whatever the font colour: a highlight
+        // one pixel right and down, the shadow in place.
+        P.setPen(SystemColors::BtnHighlight);
+        P.drawText(rect().translated(1, 1), Flags, Text);
+        P.setPen(SystemColors::BtnShadow);
+        P.drawText(rect(), Flags, Text);
+    }
+}
+
+// ---------------------------------------------------------------- TImage
+
+TImage::TImage(QWidget *Parent) : TMouseControl(Parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TImage::SetPicture(const QImage &Picture)
+{
+    FPicture = Picture;
+    resize(Picture.size());
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *Event)
+{
+    QPainter P(this);
+    P.drawImage(Event->rect(), FPicture, Event->rect());
+}
+
+// ---------------------------------------------------------------- TShape
+
+TShape::TShape(QWidget *Parent, const QColor &Brush, const QColor &Pen)
+    : QWidget(Parent), FBrush(Brush), FPen(Pen)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter P(this);
+    P.setRenderHint(QPainter::Antialiasing);
+    const int Diameter = std::min(width(), height());
+    const QRectF Circle((width() - Diameter) / 2.0 + 0.5, (height() - Diameter) / 2.0 + 0.5, Diameter - 1.0,
+                        Diameter - 1.0);
+    P.setPen(QPen(FPen, 1));
+    P.setBrush(FBrush);
+    P.drawEllipse(Circle);
+}

@@ -1,0 +1,158 @@
+#include "messageboxes.h"
+
+#include "controls.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QString ApplicationTitle(const QString &ProgramPath)
+{
+    QString Name = QFileInfo(ProgramPath).fileName();
+    const qsizetype Dot = Name.indexOf('.');
+    if (Dot >= 0)
+        Name.truncate(Dot);
+    if (Name.size() > 1)
+        Name = Name.left(1) + Name.mid(1).toLower();
+    return Name;
+}
+
+QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+
+void CentreOnScreen(QWidget *Window)
+{
+    const QScreen *Screen = Window->screen();
+    if (!Screen)
+        return;
+    const QRect Area = Screen->availableGeometry();
+    const QSize Size = Window->frameGeometry().size().expandedTo(Window->size());
+    Window->move(Area.center() - QPoint(Size.width() / 2, Size.height() / 2));
+}
+
+namespace {
+
+// Breaks Text into lines no wider than Width: between words where it can,
+// inside a word too long for a line otherwise.
+QString Wrapped(const QString &Text, const QFontMetrics &Metrics, int Width)
+{
+    QString Result, Line;
+    int LineWidth = 0;
+    const auto Flush = [&] {
+        if (!Result.isEmpty())
+            Result += '\n';
+        Result += Line;
+        Line.clear();
+        LineWidth = 0;
+    };
+    const QStringList Words = Text.split(' ');
+    for (qsizetype W = 0; W < Words.size(); ++W) {
+        const QString Word = (W + 1 < Words.size()) ? Words[W] + ' ' : Words[W];
+        const int WordWidth = Metrics.horizontalAdvance(Word);
+        if (LineWidth + WordWidth <= Width) {
+            Line += Word;
+            LineWidth += WordWidth;
+            continue;
+        }
+        if (!Line.isEmpty())
+            Flush();
+        if (WordWidth <= Width) {
+            Line = Word;
+            LineWidth = WordWidth;
+            continue;
+        }
+        for (const QChar C : Word) {
+            const int CharWidth = Metrics.horizontalAdvance(C);
+            if (LineWidth + CharWidth > Width && !Line.isEmpty())
+                Flush();
+            Line += C;
+            LineWidth += CharWidth;
+        }
+    }
+    Flush();
+    return Result;
+}
+
+} // namespace
+
+TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog(Parent), FText(Text)
+{
+    setWindowTitle(ApplicationTitle());
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+
+    FLabel = new QLabel;
+    FLabel->setObjectName("text");
+    FLabel->setTextFormat(Qt::PlainText);
+    FLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    const QScreen *Screen = Parent && Parent->screen() ? Parent->screen() : QGuiApplication::primaryScreen();
+    const QRect Area = Screen ? Screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    FLabel->setText(Wrapped(TLabel::Displayed(Text), FLabel->fontMetrics(), Area.width() / 2));
+
+    auto *Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(20, 18, 20, 12);
+    Layout->setSpacing(16);
+    if (FLabel->sizeHint().height() > Area.height() * 6 / 10) {
+        // A text taller than most of the screen scrolls, so the box still
+        // fits and shows all of it.
+        auto *Scroll = new QScrollArea;
+        Scroll->setWidget(FLabel);
+        Scroll->setFrameShape(QFrame::NoFrame);
+        Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Scroll->setFixedSize(FLabel->sizeHint().width() + 24, Area.height() * 6 / 10);
+        Layout->addWidget(Scroll);
+    } else {
+        Layout->addWidget(FLabel);
+    }
+    auto *Buttons = new QDialogButtonBox;
+    FOk = Buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    FOk->setDefault(true);
+    FOk->setAutoDefault(true);
+    Buttons->setCenterButtons(true);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    Layout->addWidget(Buttons);
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString TInformationBox::ShownText() const { return FLabel->text(); }
+
+void TInformationBox::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    CentreOnScreen(this);
+    FOk->setFocus();
+}
+
+void TInformationBox::Show(QWidget *Parent, const QString &Text)
+{
+    TInformationBox Box(Parent, Text);
+    Box.exec(); // Esc rejects, which closes it as "OK" does
+}
+
+TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text)
+    : QMessageBox(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Parent)
+{
+    setTextFormat(Qt::PlainText);
+    FYes = addButton("&Oui", QMessageBox::YesRole);
+    FNo = addButton("&Non", QMessageBox::NoRole);
+    setDefaultButton(static_cast<QPushButton *>(FYes));
+    setEscapeButton(FNo);
+}
+
+void TConfirmationBox::showEvent(QShowEvent *Event)
+{
+    QMessageBox::showEvent(Event);
+    CentreOnScreen(this);
+}
+
+bool TConfirmationBox::Ask(QWidget *Parent, const QString &Caption, const QString &Text)
+{
+    TConfirmationBox Box(Parent, Caption, Text);
+    Box.exec();
+    return Box.clickedButton() == Box.FYes;
+}

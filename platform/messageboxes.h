@@ -1,0 +1,57 @@
+#pragma once
+
+// The desktop's two standard boxes as the game uses them: the information
+// box (a text above one "OK" button that is both default and cancel, no
+// icon) and the yes/no confirmation box. Both are modal, centred on the
+// screen, and show their text exactly as it is, never as markup.
+
+#include <QDialog>
+#include <QMessageBox>
+
+class QLabel;
+class QPushButton;
+
+// The application's title: the program file's name without its folder, cut
+// at its first ".", its first character kept and the others in lower case.
+QString ApplicationTitle(const QString &ProgramPath);
+QString ApplicationTitle();
+
+class TInformationBox : public QDialog {
+public:
+    TInformationBox(QWidget *Parent, const QString &Text);
+    const QString &Text() const { return FText; }
+    QPushButton *OkButton() const { return FOk; }
+    // The text as laid out on screen: wrapped at half the screen's width.
+    QString ShownText() const;
+
+    // Shows the box and waits until it is closed.
+    static void Show(QWidget *Parent, const QString &Text);
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    QString FText;
+    QLabel *FLabel;
+    QPushButton *FOk;
+};
+
+class TConfirmationBox : public QMessageBox {
+public:
+    TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text);
+    QAbstractButton *YesButton() const { return FYes; }
+    QAbstractButton *NoButton() const { return FNo; }
+
+    // Shows the box and waits; true when the answer is yes.
+    static bool Ask(QWidget *Parent, const QString &Caption, const QString &Text);
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    QAbstractButton *FYes;
+    QAbstractButton *FNo;
+};
+
+// Moves a window so that it stands centred on the screen it is on.
+void CentreOnScreen(QWidget *Window);

@@ -1,0 +1,347 @@
+// Guards the main window as the players use it: what it shows at start-up,
+// after a move, a win, a draw and a full column; its commands; the quit
+// confirmation; and that names are always shown as plain text.
+#include "messageboxes.h"
+#include "systemcolors.h"
+#include "window_testing.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace testing_window;
+
+namespace {
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+    }
+    void Play(std::initializer_list<int> Columns)
+    {
+        for (const int C : Columns) {
+            PlayColumn(Main, C);
+            GrowPiece(Main);
+        }
+    }
+    QString Text(TLabel *Label) const { return Label->Caption(); }
+
+    BoxAnswerer Boxes;
+    TfrmMain Main;
+};
+
+// 42 moves filling the board without four aligned.
+const std::vector<int> DrawnGame = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 3, 4, 3, 4, 4, 3, 4, 3, 3,
+                                    4, 3, 4, 5, 6, 5, 6, 6, 5, 6, 5, 5, 6, 5, 6, 7, 7, 7, 7, 7, 7};
+
+} // namespace
+
+TEST_F(Window, StartsWithGameOneUnderWayAndNouveauGreyed)
+{
+    EXPECT_EQ(Main.windowTitle(), QString("Colvane 4 - Par « Vaskrin  »"));
+    EXPECT_EQ(Main.size(), QSize(332, 450));
+    EXPECT_EQ(Main.minimumSize(), Main.maximumSize()) << "the window cannot be resized";
+    EXPECT_FALSE(Main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Main.windowIcon().isNull());
+
+    EXPECT_EQ(Text(Main.lbPlayer1), "Tamsel");
+    EXPECT_EQ(Text(Main.lbPlayer2), "Brudo");
+    EXPECT_EQ(Text(Main.lbScore1), "0");
+    EXPECT_EQ(Text(Main.lbScore2), "0");
+    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    EXPECT_EQ(Text(Main.lbNuls), "0");
+    EXPECT_EQ(Main.Shape1->y(), 45);
+    EXPECT_EQ(Text(Main.lbCurrentPosition), "");
+    EXPECT_FALSE(Main.cmdNew->isEnabled());
+    EXPECT_TRUE(Boxes.Seen.empty());
+
+    const QImage Shot = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int Y = 0; Y < 450; ++Y)
+        for (const int X : {330, 331})
+            ASSERT_EQ(Shot.pixel(X, Y), SystemColors::BtnFace.rgb()) << "the strip beside the picture";
+    // "Nouveau" is greyed: its text has the shadow colour and its highlight,
+    // and no black.
+    bool Shadow = false, Highlight = false, Black = false;
+    const QRect R = Main.cmdNew->geometry();
+    for (int Y = R.top(); Y <= R.bottom() + 1; ++Y)
+        for (int X = R.left(); X <= R.right() + 1; ++X) {
+            const QRgb P = Shot.pixel(X, Y);
+            Shadow |= P == SystemColors::BtnShadow.rgb();
+            Highlight |= P == SystemColors::BtnHighlight.rgb();
+            Black |= qRed(P) + qGreen(P) + qBlue(P) < 60;
+        }
+    EXPECT_TRUE(Shadow && Highlight);
+    EXPECT_FALSE(Black);
+    for (int Row = 1; Row <= 6; ++Row)
+        for (int Column = 1; Column <= 7; ++Column)
+            ASSERT_EQ(CellOnScreen(Main, {Column, Row}), FinishedLook(0));
+}
+
+TEST_F(Window, AMoveGrowsThePieceInItsCellAndPassesTheTurn)
+{
+    ClickGrid(Main, 41 * 3 - 5, 230); // right-hand pixels of column 3, bottom row
+    EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 3 , Y = 1");
+    EXPECT_EQ(Main.Shape1->y(), 77);
+    EXPECT_TRUE(Main.Timer1.Enabled());
+    GrowPiece(Main);
+    EXPECT_EQ(CellOnScreen(Main, {3, 1}), FinishedLook(1));
+    EXPECT_EQ(CellOnScreen(Main, {4, 1}), FinishedLook(0));
+    Play({3});
+    EXPECT_EQ(CellOnScreen(Main, {3, 2}), FinishedLook(2));
+    EXPECT_EQ(Main.Shape1->y(), 45);
+    EXPECT_TRUE(Boxes.Seen.empty());
+}
+
+TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
+{
+    Play({1, 2, 1, 2, 1, 2});
+    bool CheckedWhileOpen = false;
+    Boxes.Queue("Esc", [&] {
+        EXPECT_EQ(Text(Main.lbScore1), "0") << "the score changes once the box is closed";
+        EXPECT_EQ(Main.Shape1->y(), 45) << "the circle stays on the winner";
+        CheckedWhileOpen = true;
+    });
+    PlayColumn(Main, 1);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_TRUE(CheckedWhileOpen);
+    const SeenBox &Box = Boxes.Seen[0];
+    EXPECT_TRUE(Box.Information);
+    EXPECT_EQ(Box.Title, ApplicationTitle());
+    EXPECT_EQ(Box.Text, "Bravo : Tamsel ! ");
+    EXPECT_EQ(Box.Buttons, QStringList{"OK"});
+    EXPECT_EQ(Box.DefaultButton, "OK");
+
+    EXPECT_EQ(Text(Main.lbScore1), "1");
+    EXPECT_EQ(Main.Shape1->y(), 77);
+    EXPECT_TRUE(Main.cmdNew->isEnabled());
+    EXPECT_TRUE(Main.WinAnimateTimer.Enabled());
+
+    // The line pulses: a frame over the finished pieces, back to finished.
+    // The box closed while the winning piece was growing, so both timers
+    // share the frame until the piece is done; a winning tick then starts
+    // the cycle again from frame 0.
+    GrowPiece(Main);
+    while (Main.BoardAnimation().GetFrameIndex() != 0)
+        Main.WinAnimateTimerTimer();
+    Main.WinAnimateTimerTimer();
+    EXPECT_NE(CellOnScreen(Main, {1, 2}), FinishedLook(1));
+    for (int Tick = 0; Tick < 3; ++Tick)
+        Main.WinAnimateTimerTimer();
+    for (int Row = 1; Row <= 4; ++Row)
+        EXPECT_EQ(CellOnScreen(Main, {1, Row}), FinishedLook(1)) << Row;
+
+    // Clicks on the grid change nothing now.
+    Play({3, 4, 5});
+    EXPECT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(CellOnScreen(Main, {3, 1}), FinishedLook(0));
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 0);
+
+    // "Nouveau": the loser begins, the grid is empty, the line stops.
+    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Text(Main.lbRoundCount), "2");
+    EXPECT_EQ(Main.Shape1->y(), 77);
+    EXPECT_FALSE(Main.WinAnimateTimer.Enabled());
+    EXPECT_FALSE(Main.cmdNew->isEnabled());
+    EXPECT_EQ(CellOnScreen(Main, {1, 1}), FinishedLook(0));
+}
+
+TEST_F(Window, ADrawIsAnnouncedAndCountedOnceTheBoxCloses)
+{
+    for (std::size_t I = 0; I + 1 < DrawnGame.size(); ++I)
+        Play({DrawnGame[I]});
+    Boxes.Queue("OK", [&] { EXPECT_EQ(Text(Main.lbNuls), "0"); });
+    Play({DrawnGame.back()});
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, "Match nul ! ");
+    EXPECT_EQ(Text(Main.lbNuls), "1");
+    EXPECT_TRUE(Main.cmdNew->isEnabled());
+    // Player 1 began the drawn game and begins the next.
+    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Main.Shape1->y(), 45);
+    EXPECT_EQ(Text(Main.lbRoundCount), "2");
+}
+
+TEST_F(Window, AFullColumnSaysSoAndChangesNothingElse)
+{
+    Play({4, 4, 4, 4, 4, 4});
+    const int Top = Main.Shape1->y();
+    Play({4});
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, QString("C'est saturé !!!"));
+    EXPECT_EQ(Main.Shape1->y(), Top);
+    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    EXPECT_FALSE(Main.Timer1.Enabled());
+}
+
+TEST_F(Window, ReinitialiserMidGameAsksNothingAndGivesTheMoveToPlayerOne)
+{
+    Play({1, 2, 1, 2, 1, 2, 1}); // player 1 wins, box answered
+    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+    Play({5}); // player 2 began; now player 1
+    Play({5}); // now player 2 to move
+    ASSERT_EQ(Main.Shape1->y(), 77);
+    const std::size_t BoxesBefore = Boxes.Seen.size();
+    QTest::mouseClick(Main.cmdReset, Qt::LeftButton);
+    EXPECT_EQ(Boxes.Seen.size(), BoxesBefore);
+    EXPECT_EQ(Main.Shape1->y(), 45);
+    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    EXPECT_EQ(Text(Main.lbScore1), "0");
+    EXPECT_EQ(Text(Main.lbNuls), "0");
+    EXPECT_EQ(CellOnScreen(Main, {5, 1}), FinishedLook(0));
+}
+
+TEST_F(Window, QuittingAsksAndOnlyYesCloses)
+{
+    Play({2, 3});
+    // "Quitter", answered "Non"; the close button, answered with Esc; the
+    // box's own close button: each leaves everything as it was.
+    Boxes.Queue("&Non");
+    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    Boxes.Queue("Esc");
+    Main.close();
+    Boxes.Queue("Close");
+    Main.close();
+    ASSERT_EQ(Boxes.Seen.size(), 3u);
+    for (const SeenBox &Box : Boxes.Seen) {
+        EXPECT_FALSE(Box.Information);
+        EXPECT_EQ(Box.Title, "Confirmation");
+        EXPECT_EQ(Box.Text, "Voulez-vous quitter le jeux ?");
+        EXPECT_EQ(Box.Icon, QMessageBox::Question);
+        EXPECT_EQ(Box.Buttons, (QStringList{"&Oui", "&Non"}));
+        EXPECT_EQ(Box.DefaultButton, "&Oui");
+        EXPECT_EQ(Box.EscapeButton, "&Non");
+    }
+    EXPECT_TRUE(Main.isVisible());
+    EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 1);
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 2);
+    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+
+    // The session ending asks the same way; "Non" refuses it.
+    Boxes.Queue("&Non");
+    EXPECT_FALSE(Main.SessionEndQuery());
+    EXPECT_TRUE(Main.isVisible());
+
+    Boxes.Queue("Return"); // "Oui" is the default
+    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    EXPECT_FALSE(Main.isVisible());
+}
+
+TEST_F(Window, CommandsTurnRedUnderTheMouseAndBlackAway)
+{
+    for (TLabel *Command : {Main.cmdReset, Main.cmdOptions, Main.cmdExit, Main.cmdNew}) {
+        Main.EnterColor(Command);
+        EXPECT_EQ(Command->FontColor(), QColor(255, 0, 0));
+        Main.LeavColor(Command);
+        EXPECT_EQ(Command->FontColor(), QColor(0, 0, 0));
+    }
+    // Through real mouse movements over the label and away.
+    QTest::mouseMove(Main.cmdReset, QPoint(5, 5));
+    QTest::mouseMove(Main.GrilleImage, QPoint(5, 5));
+    QTest::mouseMove(Main.cmdReset, QPoint(6, 6));
+    EXPECT_EQ(Main.cmdReset->FontColor(), QColor(255, 0, 0));
+    QTest::mouseMove(Main.GrilleImage, QPoint(6, 6));
+    EXPECT_EQ(Main.cmdReset->FontColor(), QColor(0, 0, 0));
+    // A disabled "Nouveau" changes colour too; it shows once enabled.
+    ASSERT_FALSE(Main.cmdNew->isEnabled());
+    QTest::mouseMove(Main.cmdNew, QPoint(6, 6));
+    EXPECT_EQ(Main.cmdNew->FontColor(), QColor(255, 0, 0));
+    QTest::mouseMove(Main.GrilleImage, QPoint(7, 7));
+    EXPECT_EQ(Main.cmdNew->FontColor(), QColor(0, 0, 0));
+    EXPECT_EQ(Main.cmdReset->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Main.GrilleImage->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(Window, ADisabledNouveauTakesNoClick)
+{
+    Play({1});
+    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    EXPECT_EQ(Main.GameEngine1.GetCell({1, 1}), 1);
+}
+
+TEST_F(Window, ADoubleClickOnTheGridPlacesOnePiece)
+{
+    QTest::mouseMove(Main.GrilleImage, QPoint(100, 100));
+    DoubleClick(Main.GrilleImage, QPoint(100, 100));
+    GrowPiece(Main);
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1);
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 0);
+    EXPECT_EQ(Main.Shape1->y(), 77);
+}
+
+TEST_F(Window, TheClickBeforeAnyMouseMovementPlaysNothing)
+{
+    EXPECT_EQ(Main.GetCurrentCell(), (TPoint{40, 40}));
+    Main.GrilleImageClick(Main.GrilleImage);
+    EXPECT_TRUE(Boxes.Seen.empty());
+    EXPECT_FALSE(Main.Timer1.Enabled());
+    EXPECT_EQ(Main.Shape1->y(), 45);
+}
+
+TEST_F(Window, ThePositionLabelNamesThePointedCell)
+{
+    Main.GrilleImageMouseMove(Main.GrilleImage, 0, 0); // QTest takes (0, 0) for the middle
+    EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 1 , Y = 6");
+    const std::pair<QPoint, const char *> Cases[] = {
+        {{1, 1}, "X = 1 , Y = 6"},     {{40, 40}, "X = 1 , Y = 6"},  {{41, 41}, "X = 2 , Y = 5"},
+        {{286, 245}, "X = 7 , Y = 1"}, {{284, 243}, "X = 7 , Y = 1"}, {{150, 120}, "X = 4 , Y = 4"},
+    };
+    for (const auto &[At, Expected] : Cases) {
+        QTest::mouseMove(Main.GrilleImage, At);
+        EXPECT_EQ(Text(Main.lbCurrentPosition), Expected) << At.x() << ", " << At.y();
+    }
+    QTest::mouseMove(Main.cmdReset, QPoint(3, 3));
+    EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 4 , Y = 4") << "kept when the mouse leaves";
+}
+
+TEST_F(Window, TheDoubleClickOnPlayerOnesNamePausesAGrowingPiece)
+{
+    PlayColumn(Main, 2);
+    Main.Timer1Timer();
+    DoubleClick(Main.lbPlayer1, QPoint(10, 5));
+    EXPECT_FALSE(Main.Timer1.Enabled());
+    DoubleClick(Main.lbPlayer1, QPoint(10, 5));
+    EXPECT_TRUE(Main.Timer1.Enabled());
+    GrowPiece(Main);
+    EXPECT_EQ(CellOnScreen(Main, {2, 1}), FinishedLook(1));
+}
+
+TEST_F(Window, NamesAreShownAsPlainText)
+{
+    const std::string Markup = "<img src=\"/etc/passwd\"><b>A&B</b>";
+    const std::string Link = "<a href=\"x\">&&lien</a>";
+    Main.GameEngine1.SetPlayer1Name(Markup);
+    Main.GameEngine1.SetPlayer2Name(Link);
+    Main.RefreshDisplay();
+    EXPECT_EQ(Text(Main.lbPlayer1), QString::fromStdString(Markup));
+    EXPECT_EQ(TLabel::Displayed(Text(Main.lbPlayer1)), QString::fromStdString(Markup));
+    EXPECT_EQ(Text(Main.lbPlayer2), QString::fromStdString(Link));
+
+    QString Shown;
+    Boxes.Queue("Return", [&] {
+        auto *Box = dynamic_cast<TInformationBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Shown = Box->ShownText();
+        auto *Label = Box->findChild<QLabel *>("text");
+        ASSERT_NE(Label, nullptr);
+        EXPECT_EQ(Label->textFormat(), Qt::PlainText);
+    });
+    Play({1, 2, 1, 2, 1, 2, 1});
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, "Bravo : " + QString::fromStdString(Markup) + " ! ");
+    EXPECT_EQ(Shown.remove('\n'), "Bravo : " + QString::fromStdString(Markup) + " ! ");
+}
+
+TEST(ApplicationTitle, IsTheProgramNameCutAtItsFirstDotInLowerCaseButTheFirstLetter)
+{
+    EXPECT_EQ(ApplicationTitle("/usr/games/Colvane4"), "Colvane4");
+    EXPECT_EQ(ApplicationTitle("C:/Jeux/COLVANE4.EXE"), "Colvane4");
+    EXPECT_EQ(ApplicationTitle("/opt/x/colvane.v2.bin"), "colvane");
+    EXPECT_EQ(ApplicationTitle("/opt/x/.hidden"), "");
+}

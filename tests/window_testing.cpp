@@ -1,0 +1,142 @@
+#include "window_testing.h"
+
+#include "messageboxes.h"
+#include "pictures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace testing_window {
+
+BoxAnswerer::BoxAnswerer()
+{
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+    Timer.start(5);
+}
+
+BoxAnswerer::~BoxAnswerer() { Timer.stop(); }
+
+void BoxAnswerer::Queue(const QString &Press, std::function<void()> WhileOpen)
+{
+    Answers.push_back({Press, std::move(WhileOpen)});
+}
+
+QString BoxAnswerer::LastTexts() const
+{
+    QStringList Texts;
+    for (const SeenBox &B : Seen)
+        Texts << B.Text;
+    return Texts.join(" | ");
+}
+
+void BoxAnswerer::Poll()
+{
+    QWidget *Box = QApplication::activeModalWidget();
+    if (!Box || Box == Handling || !Box->isVisible())
+        return;
+    auto *Info = dynamic_cast<TInformationBox *>(Box);
+    auto *Message = dynamic_cast<QMessageBox *>(Box);
+    if (!Info && !Message)
+        return;
+    Handling = Box;
+    SeenBox S;
+    S.Information = Info != nullptr;
+    S.Title = Box->windowTitle();
+    if (Info) {
+        S.Text = Info->Text();
+        for (QPushButton *B : Box->findChildren<QPushButton *>()) {
+            S.Buttons << B->text();
+            if (B->isDefault())
+                S.DefaultButton = B->text();
+        }
+        S.EscapeButton = S.DefaultButton;
+    } else {
+        S.Text = Message->text();
+        S.Icon = Message->icon();
+        for (QAbstractButton *B : Message->buttons())
+            S.Buttons << B->text();
+        if (Message->defaultButton())
+            S.DefaultButton = Message->defaultButton()->text();
+        if (Message->escapeButton())
+            S.EscapeButton = Message->escapeButton()->text();
+    }
+    Seen.push_back(S);
+
+    Answer A{"Return", {}};
+    if (!Answers.empty()) {
+        A = Answers.front();
+        Answers.pop_front();
+    }
+    if (A.WhileOpen)
+        A.WhileOpen();
+    if (A.Press == "Esc") {
+        QTest::keyClick(Box, Qt::Key_Escape);
+    } else if (A.Press == "Return") {
+        QTest::keyClick(Box, Qt::Key_Return);
+    } else if (A.Press == "Close") {
+        Box->close();
+    } else {
+        for (QAbstractButton *B : Box->findChildren<QAbstractButton *>())
+            if (B->text() == A.Press) {
+                B->click();
+                break;
+            }
+    }
+    Handling = nullptr;
+}
+
+void ClickGrid(TfrmMain &Window, int X, int Y)
+{
+    QTest::mouseMove(Window.GrilleImage, QPoint(X, Y));
+    QTest::mouseClick(Window.GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
+}
+
+void PlayColumn(TfrmMain &Window, int Column) { ClickGrid(Window, 41 * Column - 20, 20); }
+
+void DoubleClick(QWidget *Widget, QPoint At)
+{
+    QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, At);
+    QTest::mousePress(Widget, Qt::LeftButton, Qt::NoModifier, At);
+    QMouseEvent Double(QEvent::MouseButtonDblClick, QPointF(At), Widget->mapToGlobal(QPointF(At)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &Double);
+    QTest::mouseRelease(Widget, Qt::LeftButton, Qt::NoModifier, At);
+}
+
+void GrowPiece(TfrmMain &Window)
+{
+    for (int Guard = 0; Window.Timer1.Enabled() && Guard < 10; ++Guard)
+        Window.Timer1Timer();
+}
+
+QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
+{
+    const QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TPoint P{41 * Cell.X - 40, 247 - 41 * Cell.Y};
+    return Shot.copy(Window.GrilleImage->x() + P.X, Window.GrilleImage->y() + P.Y, 40, 40);
+}
+
+QImage FinishedLook(int Player)
+{
+    QImage Cell(40, 40, QImage::Format_RGB32);
+    Cell.fill(Qt::white);
+    if (Player == 0)
+        return Cell;
+    const QImage Strip = (Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames())
+                             .convertToFormat(QImage::Format_ARGB32);
+    for (int F = 0; F < 4; ++F)
+        for (int Y = 0; Y < 40; ++Y)
+            for (int X = 0; X < 40; ++X) {
+                const QRgb P = Strip.pixel(F * 40 + X, Y);
+                if (qAlpha(P) != 0 && (P | 0xff000000u) != qRgb(255, 255, 255))
+                    Cell.setPixel(X, Y, P | 0xff000000u);
+            }
+    return Cell;
+}
+
+} // namespace testing_window

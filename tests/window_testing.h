@@ -1,0 +1,68 @@
+#pragma once
+// Helpers for driving the real windows: answering modal boxes as a player
+// would, clicking the grid, and reading what the grid shows.
+
+#include "umain_01.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace testing_window {
+
+// What a modal box showed when it was answered.
+struct SeenBox {
+    bool Information = false; // the plain information box; otherwise a confirmation
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList Buttons;
+    QString DefaultButton;
+    QString EscapeButton; // the confirmation's; the information box's OK is also its Esc
+};
+
+// Watches for modal boxes and answers each with the next queued answer:
+// a button's text to click, or "Esc" / "Return" to press that key. With
+// nothing queued it presses Return. A check may run while the box is open.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+    ~BoxAnswerer();
+    void Queue(const QString &Answer, std::function<void()> WhileOpen = {});
+    std::size_t Pending() const { return Answers.size(); }
+    void DropOne() { Answers.pop_front(); }
+    std::vector<SeenBox> Seen;
+    QString LastTexts() const;
+
+private:
+    void Poll();
+    struct Answer {
+        QString Press;
+        std::function<void()> WhileOpen;
+    };
+    std::deque<Answer> Answers;
+    QTimer Timer;
+    QWidget *Handling = nullptr;
+};
+
+// Moves the mouse over a pixel of the grid picture, then clicks there.
+void ClickGrid(TfrmMain &Window, int X, int Y);
+// Plays a column with the mouse, over the middle of its top cell.
+void PlayColumn(TfrmMain &Window, int Column);
+// A double-click as the desktop delivers it: a click, a second press that
+// is a double-click, then its release.
+void DoubleClick(QWidget *Widget, QPoint At);
+// Drives the placement timer until the piece has grown.
+void GrowPiece(TfrmMain &Window);
+
+// The 40 x 40 interior of a cell as the grid picture on screen shows it.
+QImage CellOnScreen(TfrmMain &Window, TPoint Cell);
+// A cell as it looks with each player's finished piece (0: empty).
+QImage FinishedLook(int Player);
+
+} // namespace testing_window

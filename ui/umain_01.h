@@ -1,0 +1,94 @@
+#pragma once
+
+// The game's main window: the board the players click on, their names and
+// scores, the games and draws counted, whose turn it is, and the four
+// commands along the bottom. It owns the engine and reacts to each of its
+// events; the board's picture is kept by the board animation it owns.
+
+#include "boardanimation.h"
+#include "controls.h"
+#include "gameengine.h"
+#include "gridgeometry.h"
+#include "imagelist.h"
+#include "timer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class TfrmMain : public QWidget {
+public:
+    static constexpr int ClientWidth = 332;
+    static constexpr int ClientHeight = 450;
+
+    TfrmMain();
+    ~TfrmMain() override;
+
+    // Copies the engine's names, counters and turn into the labels.
+    void RefreshDisplay();
+
+    // For tests: the grid's state and the pointed cell.
+    const TBoardAnimation &BoardAnimation() const { return *Board; }
+    TPoint GetCurrentCell() const { return CurrentCell; }
+
+    // The window's fields, in the design's order: its controls (owned by
+    // the window as their parent), its timers, frame lists and engine.
+    TImage *SkinImage;
+    TTimer Timer1;
+    TImageList Player1Images;
+    TLabel *lbPlayer1;
+    TLabel *lbPlayer2;
+    TLabel *lbScore1;
+    TLabel *lbScore2;
+    TLabel *lbRoundCount;
+    TLabel *lbNuls;
+    TImageList Player2Images;
+    TLabel *cmdNew;
+    TLabel *cmdReset;
+    TLabel *cmdOptions;
+    TLabel *cmdExit;
+    TImage *GrilleImage;
+    TLabel *lbCurrentPosition;
+    TTimer WinAnimateTimer;
+    TGameEngine GameEngine1;
+    TShape *Shape1;
+
+    // Handlers, as the design binds them.
+    void EnterColor(QWidget *Sender);
+    void LeavColor(QWidget *Sender);
+    void cmdExitClick(QWidget *Sender);
+    void FormCloseQuery(bool &CanClose);
+    void FormCreate();
+    void Timer1Timer();
+    void lbPlayer1DblClick(QWidget *Sender);
+    void GrilleImageMouseMove(QWidget *Sender, int X, int Y);
+    void GrilleImageClick(QWidget *Sender);
+    void GameEngine1GameWiner(TGameEngine &Sender);
+    void GameEngine1GameNull(TGameEngine &Sender);
+    void GameEngine1Play(TGameEngine &Sender);
+    void GameEngine1Initialisation(TGameEngine &Sender);
+    void GameEngine1OverFlow(TGameEngine &Sender);
+    void GameEngine1NewGame(TGameEngine &Sender);
+    void cmdResetClick(QWidget *Sender);
+    void cmdNewClick(QWidget *Sender);
+    void GameEngine1PlayerChage(TGameEngine &Sender);
+    void FormDestroy();
+    void WinAnimateTimerTimer();
+    void cmdOptionsClick(QWidget *Sender);
+
+    // The desktop session is ending: asks like any other close request;
+    // false refuses the end.
+    bool SessionEndQuery();
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    void CreateLayout();
+
+    TGridGeometry Geometry; // holds GridHeight
+    TPoint CurrentCell{40, 40};
+    std::unique_ptr<TBoardAnimation> Board;
+    bool FCloseConfirmed = false;
+    bool FAsking = false; // a close confirmation is open
+};
