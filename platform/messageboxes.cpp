@@ -117,6 +117,7 @@ TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     Layout->addWidget(Buttons);
     Layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(220); // room for the caption in the title bar
 }
 
 QString TInformationBox::ShownText() const { return FLabel->text(); }

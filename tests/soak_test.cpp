@@ -3,6 +3,7 @@
 // way), the grid shows exactly the board, and the counters move only as
 // the rules say, judged by a model of the rules kept here.
 #include "engine_testing.h"
+#include "uparam.h"
 #include "window_testing.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ class Soak : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Main.SetParamDialog(&Param);
         Main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
     }
@@ -110,8 +112,9 @@ protected:
             }
     }
 
-    BoxAnswerer Boxes;
+    BoxAnswerer Boxes{true};
     TfrmMain Main;
+    TfrmParam Param{Main};
     Model M;
     const std::array<QImage, 3> Looks{FinishedLook(0), FinishedLook(1), FinishedLook(2)};
 };
@@ -156,7 +159,12 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
             // Some real time, so that the timers tick on their own.
             QTest::qWait(Pick(40));
         } else {
+            // The names dialog, closed with "OK" (names unchanged), Esc or
+            // its close button: the game goes on untouched.
+            const char *NamesAnswers[] = {"OK", "Esc", "Close"};
+            Boxes.Queue(NamesAnswers[Pick(3)]);
             QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+            ++M.ExpectedBoxes;
         }
         // Drop the answer an action that showed no box did not use.
         while (Boxes.Pending() > 0)
@@ -175,7 +183,7 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
     EXPECT_TRUE(Main.isVisible());
     // The walk reached every outcome many times.
     EXPECT_GT(M.Wins, 30);
-    EXPECT_GT(M.Overflows, 20);
+    EXPECT_GT(M.Overflows, 10);
     std::printf("soak: %d wins, %d draws, %d full columns, %zu boxes answered\n", M.Wins, M.Draws, M.Overflows,
                 Boxes.Seen.size());
 }

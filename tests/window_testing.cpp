@@ -2,18 +2,20 @@
 
 #include "messageboxes.h"
 #include "pictures.h"
+#include "uparam.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
 namespace testing_window {
 
-BoxAnswerer::BoxAnswerer()
+BoxAnswerer::BoxAnswerer(bool AlsoNamesDialog) : AlsoNamesDialog(AlsoNamesDialog)
 {
     QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
     Timer.start(5);
@@ -41,13 +43,16 @@ void BoxAnswerer::Poll()
         return;
     auto *Info = dynamic_cast<TInformationBox *>(Box);
     auto *Message = dynamic_cast<QMessageBox *>(Box);
-    if (!Info && !Message)
+    auto *Names = AlsoNamesDialog ? dynamic_cast<TfrmParam *>(Box) : nullptr;
+    if (!Info && !Message && !Names)
         return;
     Handling = Box;
     SeenBox S;
     S.Information = Info != nullptr;
     S.Title = Box->windowTitle();
-    if (Info) {
+    if (Names) {
+        S.Text = Names->txtPlayer1->text() + " / " + Names->txtPlayer2->text();
+    } else if (Info) {
         S.Text = Info->Text();
         for (QPushButton *B : Box->findChildren<QPushButton *>()) {
             S.Buttons << B->text();
@@ -74,6 +79,7 @@ void BoxAnswerer::Poll()
     }
     if (A.WhileOpen)
         A.WhileOpen();
+
     if (A.Press == "Esc") {
         QTest::keyClick(Box, Qt::Key_Escape);
     } else if (A.Press == "Return") {

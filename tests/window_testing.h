@@ -17,7 +17,7 @@ namespace testing_window {
 
 // What a modal box showed when it was answered.
 struct SeenBox {
-    bool Information = false; // the plain information box; otherwise a confirmation
+    bool Information = false; // the plain information box; otherwise a confirmation or the names dialog
     QString Title;
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -26,12 +26,13 @@ struct SeenBox {
     QString EscapeButton; // the confirmation's; the information box's OK is also its Esc
 };
 
-// Watches for modal boxes and answers each with the next queued answer:
+// Watches for modal boxes (and the names dialog) and answers each with the next queued answer:
 // a button's text to click, or "Esc" / "Return" to press that key. With
 // nothing queued it presses Return. A check may run while the box is open.
 class BoxAnswerer {
 public:
-    BoxAnswerer();
+    // The names dialog is answered too only when asked for.
+    explicit BoxAnswerer(bool AlsoNamesDialog = false);
     ~BoxAnswerer();
     void Queue(const QString &Answer, std::function<void()> WhileOpen = {});
     std::size_t Pending() const { return Answers.size(); }
@@ -48,6 +49,7 @@ private:
     std::deque<Answer> Answers;
     QTimer Timer;
     QWidget *Handling = nullptr;
+    bool AlsoNamesDialog;
 };
 
 // Moves the mouse over a pixel of the grid picture, then clicks there.

@@ -1,6 +1,7 @@
 // The program: the main window, then the message loop until it closes.
 #include "pictures.h"
 #include "umain_01.h"
+#include "uparam.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -13,6 +14,9 @@ int main(int argc, char **argv)
     Application.setWindowIcon(QIcon(QPixmap::fromImage(Pictures::Icon())));
 
     auto frmMain = std::make_unique<TfrmMain>();
+    // Hidden until "Options"; the main window, its parent, destroys it.
+    TfrmParam *frmParam = new TfrmParam(*frmMain);
+    frmMain->SetParamDialog(frmParam);
     QObject::connect(&Application, &QGuiApplication::commitDataRequest, [&frmMain](QSessionManager &Manager) {
         if (!Manager.allowsInteraction())
             return;

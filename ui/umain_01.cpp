@@ -4,8 +4,11 @@
 #include "messageboxes.h"
 #include "pictures.h"
 #include "systemcolors.h"
+#include "uparam.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,20 @@ struct LabelDesign {
 };
 
 QString FromEngine(const std::string &Text) { return QString::fromStdString(Text); }
+
+// The substitute faces set small text a few pixels wider than the design's
+// face did; a command's letters close up by a fraction of a pixel so that
+// its caption keeps its designed width and stays inside its ellipse.
+void FitToDesignedWidth(TLabel *Label, int DesignedWidth)
+{
+    const QString Text = TLabel::Displayed(Label->Caption());
+    const qreal Natural = QFontMetricsF(Label->font()).horizontalAdvance(Text);
+    if (Text.size() < 2 || Natural <= DesignedWidth)
+        return;
+    QFont Font = Label->font();
+    Font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(-0.5, (DesignedWidth - Natural) / Text.size()));
+    Label->setFont(Font);
+}
 
 } // namespace
 
@@ -98,6 +115,7 @@ void TfrmMain::CreateLayout()
             Label->SetOpaque(NameBarColor);
         if (D.HandCursor) { // the commands, which size themselves to their captions
             Label->setCursor(Qt::PointingHandCursor);
+            FitToDesignedWidth(Label, D.Width);
             Label->SetAutoSize(true);
         }
         this->*D.Field = Label;
@@ -269,4 +287,8 @@ void TfrmMain::FormDestroy()
 
 void TfrmMain::WinAnimateTimerTimer() { Board->WinAnimateTimerTimer(); }
 
-void TfrmMain::cmdOptionsClick(QWidget *) {}
+void TfrmMain::cmdOptionsClick(QWidget *)
+{
+    if (frmParam)
+        frmParam->ShowModal();
+}

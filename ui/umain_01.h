@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class TfrmParam;
+
 class TfrmMain : public QWidget {
 public:
     static constexpr int ClientWidth = 332;
@@ -26,6 +28,9 @@ public:
 
     // Copies the engine's names, counters and turn into the labels.
     void RefreshDisplay();
+
+    // The names dialog that "Options" opens; set once both windows exist.
+    void SetParamDialog(TfrmParam *Dialog) { frmParam = Dialog; }
 
     // For tests: the grid's state and the pointed cell.
     const TBoardAnimation &BoardAnimation() const { return *Board; }
@@ -89,6 +94,7 @@ private:
     TGridGeometry Geometry; // holds GridHeight
     TPoint CurrentCell{40, 40};
     std::unique_ptr<TBoardAnimation> Board;
+    TfrmParam *frmParam = nullptr;
     bool FCloseConfirmed = false;
     bool FAsking = false; // a close confirmation is open
 };

@@ -1,0 +1,286 @@
+// Guards the players' names dialog: which name pairs "OK" accepts, that only
+// "OK" stores the names (untrimmed) and the main window shows them at once,
+// the keyboard, and that any text a player types is kept and shown whole
+// and literally.
+#include "messageboxes.h"
+#include "uparam.h"
+#include "window_testing.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace testing_window;
+
+namespace {
+
+class NamesDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main.SetParamDialog(&Param);
+        Main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+    }
+    // Opens the dialog as "Options" does, runs Act while it is open (Act
+    // must close it), and returns the dialog's result.
+    int Open(const std::function<void()> &Act)
+    {
+        bool Ran = false;
+        QTimer Poll;
+        QObject::connect(&Poll, &QTimer::timeout, [&] {
+            if (Ran || QApplication::activeModalWidget() != &Param)
+                return;
+            Ran = true;
+            Act();
+            if (Param.isVisible())
+                Param.reject(); // a failed check must not leave the loop running
+        });
+        Poll.start(5);
+        QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+        EXPECT_TRUE(Ran);
+        return Param.result();
+    }
+    // Replaces an edit's text key by key, as a player types it there.
+    void Type(QLineEdit *Edit, const QString &Text)
+    {
+        Edit->setFocus(Qt::MouseFocusReason);
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        for (const QChar C : Text) {
+            QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(C));
+            QApplication::sendEvent(Edit, &Press);
+        }
+    }
+    std::string Name1() const { return Main.GameEngine1.Player1Name(); }
+    std::string Name2() const { return Main.GameEngine1.Player2Name(); }
+
+    BoxAnswerer Boxes;
+    TfrmMain Main;
+    TfrmParam Param{Main};
+};
+
+} // namespace
+
+TEST_F(NamesDialog, IsBuiltHiddenAsDesigned)
+{
+    EXPECT_FALSE(Param.isVisible());
+    EXPECT_EQ(Param.windowTitle(), QString("Paramètres"));
+    EXPECT_EQ(Param.size(), QSize(305, 169));
+    EXPECT_EQ(Param.minimumSize(), Param.maximumSize());
+    EXPECT_FALSE(Param.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Param.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Param.GroupBox1->title(), "Nom des joueurs :");
+    EXPECT_EQ(Param.Label1->text(), "Joueur 1");
+    EXPECT_EQ(Param.Label2->text(), "Joueur 2");
+    EXPECT_EQ(Param.cmdOk->text(), "OK");
+    EXPECT_EQ(Param.cmdCancel->text(), "Annuler");
+    EXPECT_FALSE(Param.cmdOk->icon().isNull());
+    EXPECT_FALSE(Param.cmdCancel->icon().isNull());
+    EXPECT_FALSE(Param.cmdOk->isEnabled()) << "disabled until names are loaded";
+    EXPECT_TRUE(Param.txtPlayer1->text().isEmpty());
+    EXPECT_EQ(Param.cmdOk->geometry(), QRect(126, 136, 75, 25));
+    EXPECT_EQ(Param.txtPlayer2->geometry(), QRect(80, 60, 185, 21));
+}
+
+TEST_F(NamesDialog, TheFirstOpeningShowsTheNamesWithOkEnabledAndFocused)
+{
+    Open([&] {
+        EXPECT_EQ(Param.txtPlayer1->text(), "Tamsel");
+        EXPECT_EQ(Param.txtPlayer2->text(), "Brudo");
+        EXPECT_TRUE(Param.cmdOk->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), Param.cmdOk);
+        EXPECT_EQ(Param.pos(), QPoint(443, 295));
+        QTest::keyClick(Param.cmdOk, Qt::Key_Escape);
+    });
+}
+
+TEST_F(NamesDialog, OkIsEnabledExactlyForTwoDifferentNonEmptyNames)
+{
+    struct Case {
+        const char *One, *Two;
+        bool Ok;
+    };
+    const Case Cases[] = {
+        {"Ana", "Bea", true},
+        {"ana", "Ana", true},            // case counts
+        {"Élodie", "Elodie", true},      // accents count
+        {"Ana", "  Ana ", false},        // equal once trimmed
+        {"Ana\t", "\nAna", false},       // control characters trim too
+        {"", "Bea", false},
+        {"Ana", "", false},
+        {"   ", "Bea", false},
+        {"\t\x01", "Bea", false},        // only control characters
+        {"A na", "Ana", true},           // inside a name, spaces stay
+        {"\xc2\xa0" "Ana", "Ana", true}, // a no-break space (160) is not trimmed
+    };
+    Param.show();
+    for (const Case &C : Cases) {
+        Param.txtPlayer1->setText(QString::fromUtf8(C.One));
+        Param.txtPlayer2->setText(QString::fromUtf8(C.Two));
+        EXPECT_EQ(Param.cmdOk->isEnabled(), C.Ok) << "\"" << C.One << "\" / \"" << C.Two << "\"";
+    }
+    Param.reject();
+    EXPECT_EQ(Name1(), "Tamsel");
+}
+
+TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndTheWindowShowsThemAtOnce)
+{
+    const int Result = Open([&] {
+        Type(Param.txtPlayer1, "  Ana ");
+        Type(Param.txtPlayer2, "Bea");
+        QTest::mouseClick(Param.cmdOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(Result, QDialog::Accepted);
+    EXPECT_FALSE(Param.isVisible());
+    EXPECT_EQ(Name1(), "  Ana ");
+    EXPECT_EQ(Name2(), "Bea");
+    EXPECT_EQ(Main.lbPlayer1->Caption(), "  Ana ");
+    EXPECT_EQ(Main.lbPlayer2->Caption(), "Bea");
+
+    for (const int C : {1, 2, 1, 2, 1, 2, 1}) {
+        PlayColumn(Main, C);
+        GrowPiece(Main);
+    }
+    ASSERT_FALSE(Boxes.Seen.empty());
+    EXPECT_EQ(Boxes.Seen.back().Text, "Bravo :   Ana  ! ");
+}
+
+TEST_F(NamesDialog, CancellingInAnyWayStoresNothingAndTheNextOpeningRestores)
+{
+    const std::vector<std::function<void()>> Cancels = {
+        [&] { QTest::mouseClick(Param.cmdCancel, Qt::LeftButton); },
+        [&] { QTest::keyClick(Param.txtPlayer2, Qt::Key_Escape); },
+        [&] { Param.close(); }, // the title bar's close button
+    };
+    for (const auto &Cancel : Cancels) {
+        const int Result = Open([&] {
+            Type(Param.txtPlayer1, "");
+            EXPECT_FALSE(Param.cmdOk->isEnabled());
+            Type(Param.txtPlayer2, "Zoé");
+            Cancel();
+        });
+        EXPECT_EQ(Result, QDialog::Rejected);
+        EXPECT_EQ(Name1(), "Tamsel");
+        EXPECT_EQ(Name2(), "Brudo");
+        EXPECT_EQ(Main.lbPlayer1->Caption(), "Tamsel");
+        EXPECT_EQ(Param.txtPlayer2->text(), QString("Zoé")) << "the abandoned text stays until the next opening";
+        Open([&] {
+            EXPECT_EQ(Param.txtPlayer1->text(), "Tamsel");
+            EXPECT_EQ(Param.txtPlayer2->text(), "Brudo");
+            EXPECT_TRUE(Param.cmdOk->isEnabled()) << "the rule runs again";
+            Param.reject();
+        });
+    }
+}
+
+TEST_F(NamesDialog, TabGoesOkAnnulerPlayerOnePlayerTwoAndFocusComesBack)
+{
+    Open([&] {
+        ASSERT_EQ(QApplication::focusWidget(), Param.cmdOk);
+        QWidget *Order[] = {Param.cmdCancel, Param.txtPlayer1, Param.txtPlayer2, Param.cmdOk};
+        for (QWidget *Next : Order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), Next);
+        }
+        Param.txtPlayer2->setFocus();
+        QTest::keyClick(Param.txtPlayer2, Qt::Key_Escape);
+    });
+    Open([&] {
+        EXPECT_EQ(QApplication::focusWidget(), Param.txtPlayer2) << "back where it was at closing";
+        Param.reject();
+    });
+}
+
+TEST_F(NamesDialog, EnterInAnEditPressesOkOnlyWhenItIsEnabled)
+{
+    const int Accepted = Open([&] {
+        Type(Param.txtPlayer1, "Ana");
+        QTest::keyClick(Param.txtPlayer1, Qt::Key_Return);
+    });
+    EXPECT_EQ(Accepted, QDialog::Accepted);
+    EXPECT_EQ(Name1(), "Ana");
+
+    Open([&] {
+        Type(Param.txtPlayer2, "Ana");
+        ASSERT_FALSE(Param.cmdOk->isEnabled());
+        QTest::keyClick(Param.txtPlayer2, Qt::Key_Return);
+        EXPECT_TRUE(Param.isVisible()) << "Enter does nothing while OK is disabled";
+        QTest::keyClick(Param.txtPlayer2, Qt::Key_Enter);
+        EXPECT_TRUE(Param.isVisible());
+        Param.reject();
+    });
+    EXPECT_EQ(Name2(), "Brudo");
+    EXPECT_TRUE(Boxes.Seen.empty()) << "the dialog shows no message";
+}
+
+TEST_F(NamesDialog, RenamingMidGameTouchesNothingButTheNames)
+{
+    for (const int C : {3, 4, 3}) {
+        PlayColumn(Main, C);
+        GrowPiece(Main);
+    }
+    const auto Board = Main.BoardAnimation().Picture();
+    const int Turn = Main.GameEngine1.GetCurrentPlayerId();
+    Open([&] {
+        Type(Param.txtPlayer2, "Bea");
+        QTest::keyClick(Param.txtPlayer2, Qt::Key_Return);
+    });
+    EXPECT_EQ(Main.BoardAnimation().Picture(), Board);
+    EXPECT_EQ(Main.GameEngine1.GetCurrentPlayerId(), Turn);
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 1);
+    EXPECT_EQ(Main.lbRoundCount->Caption(), "1");
+    EXPECT_EQ(Main.lbScore1->Caption(), "0");
+    EXPECT_EQ(Main.lbPlayer2->Caption(), "Bea");
+}
+
+TEST_F(NamesDialog, AnyTextIsStoredWholeAndShownLiterally)
+{
+    const QString Long = QString(50000, QChar('m'));
+    const QString Odd = QString::fromUtf8("<b>&amp;</b> & << Ωμέγα 名前 ✓\x07x");
+    Open([&] {
+        Param.txtPlayer1->setText(Long);
+        Param.txtPlayer2->setText(Odd);
+        EXPECT_EQ(Param.txtPlayer1->text().size(), 50000) << "the edit has no length limit of its own";
+        QTest::mouseClick(Param.cmdOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(QString::fromStdString(Name1()), Long);
+    EXPECT_EQ(QString::fromStdString(Name2()), Odd);
+    EXPECT_EQ(Main.lbPlayer1->Caption(), Long);
+    EXPECT_EQ(Main.lbPlayer2->Caption(), Odd);
+    EXPECT_EQ(Main.lbPlayer1->width(), 107) << "a long name is cut at the label's edge";
+    // The control character shows as a visible symbol, the rest as typed.
+    EXPECT_EQ(TLabel::Displayed(Odd), QString::fromUtf8("<b>&amp;</b> & << Ωμέγα 名前 ✓\u2407x"));
+
+    QString Shown;
+    QSize BoxSize;
+    Boxes.Queue("Return", [&] {
+        auto *Box = dynamic_cast<TInformationBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Shown = Box->ShownText();
+        BoxSize = Box->size();
+    });
+    for (const int C : {1, 2, 1, 2, 1, 2, 1}) {
+        PlayColumn(Main, C);
+        GrowPiece(Main);
+    }
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, "Bravo : " + Long + " ! ");
+    EXPECT_EQ(Shown.remove('\n'), "Bravo : " + Long + " ! ") << "the box shows the whole name";
+    const QRect Screen = Main.screen()->availableGeometry();
+    EXPECT_LE(BoxSize.width(), Screen.width());
+    EXPECT_LE(BoxSize.height(), Screen.height()) << "and still fits on the screen";
+}
+
+TEST(TrimName, CutsCharactersUpToSpaceFromBothEndsOnly)
+{
+    EXPECT_EQ(TfrmParam::TrimName(QString(" \t\r\n Ana \x1f")), "Ana");
+    EXPECT_EQ(TfrmParam::TrimName(QString("A  b")), "A  b");
+    EXPECT_EQ(TfrmParam::TrimName(QString("   ")), "");
+    EXPECT_EQ(TfrmParam::TrimName(QString("")), "");
+}
