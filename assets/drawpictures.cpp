@@ -80,7 +80,9 @@ double Fractal(double X, double Y, double Cell, std::uint32_t Seed)
 
 bool Save(const QImage &Image, const QString &Path)
 {
-    if (Image.save(Path, "PNG"))
+    // Stored without compression: the program decodes them faster at start-up,
+    // and the resource compiler compresses what it embeds anyway.
+    if (Image.save(Path, "PNG", 100))
         return true;
     std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(Path));
     return false;

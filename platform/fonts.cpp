@@ -1,12 +1,24 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <utility>
 
+namespace {
+// Whether a face is installed under exactly this name. Asking the font
+// database for its list once is much cheaper than resolving each name's
+// aliases through the system's font configuration.
+bool Installed(const QString &Family)
+{
+    static const QStringList Families = QFontDatabase::families();
+    return Families.contains(Family, Qt::CaseInsensitive);
+}
+} // namespace
+
 QString ResolvedFamily(const QString &Family)
 {
-    if (QFontDatabase::hasFamily(Family))
+    if (Installed(Family))
         return Family;
     // Metric-compatible or look-alike faces shipped by Debian.
     static const std::pair<const char *, const char *> Substitutes[] = {
@@ -16,7 +28,7 @@ QString ResolvedFamily(const QString &Family)
         {"Times New Roman", "Liberation Serif"},
     };
     for (const auto &[Wanted, Substitute] : Substitutes)
-        if (Family == QLatin1String(Wanted) && QFontDatabase::hasFamily(Substitute))
+        if (Family == QLatin1String(Wanted) && Installed(Substitute))
             return Substitute;
     return Family;
 }

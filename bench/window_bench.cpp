@@ -1,0 +1,253 @@
+// The game's window against a bare Qt window of the same size built the
+// same way, in the same run: time from process start to the window's first
+// paint, and peak memory; then the CPU time the game uses while a winning
+// line pulses and while idle.
+//
+//     window_bench [runs]
+//
+// The program starts copies of itself, one per measured process. Without a
+// display it uses Qt's offscreen platform.
+
+#include "messageboxes.h"
+#include "umain_01.h"
+#include "uparam.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+// Reports the first paint of a window on standard output, then quits.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget *Window) : Window(Window) { Window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *Object, QEvent *Event) override
+    {
+        if (Object == Window && Event->type() == QEvent::Paint && !Done) {
+            Done = true;
+            QTimer::singleShot(0, [] {
+                std::printf("painted\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(0); // quit() would ask the game to close, and it asks first
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *Window;
+    bool Done = false;
+};
+
+int ChildGame(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    TfrmMain frmMain;
+    TfrmParam frmParam(frmMain);
+    frmMain.SetParamDialog(&frmParam);
+    FirstPaint Watch(&frmMain);
+    frmMain.show();
+    return App.exec();
+}
+
+int ChildBare(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    QWidget Window;
+    Window.setFixedSize(TfrmMain::ClientWidth, TfrmMain::ClientHeight);
+    FirstPaint Watch(&Window);
+    Window.show();
+    return App.exec();
+}
+
+// The bare window with one line of text: the floor that the system's font
+// configuration sets for any window that shows text.
+int ChildText(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    QWidget Window;
+    Window.setFixedSize(TfrmMain::ClientWidth, TfrmMain::ClientHeight);
+    QLabel Label("Tamsel", &Window);
+    FirstPaint Watch(&Window);
+    Window.show();
+    return App.exec();
+}
+
+double CpuSeconds()
+{
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_utime.tv_sec + Usage.ru_stime.tv_sec + (Usage.ru_utime.tv_usec + Usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop for a while and returns the CPU share of one core.
+double CpuShareOver(int Milliseconds)
+{
+    const double Before = CpuSeconds();
+    QElapsedTimer Clock;
+    Clock.start();
+    QEventLoop Loop;
+    QTimer::singleShot(Milliseconds, &Loop, &QEventLoop::quit);
+    Loop.exec();
+    return (CpuSeconds() - Before) / (Clock.nsecsElapsed() / 1e9);
+}
+
+int ChildCpu(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    TfrmMain frmMain;
+    frmMain.show();
+    // Answer the winner's box as soon as it is open.
+    QTimer Answer;
+    QObject::connect(&Answer, &QTimer::timeout, [] {
+        if (auto *Box = dynamic_cast<TInformationBox *>(QApplication::activeModalWidget()))
+            Box->accept();
+    });
+    Answer.start(20);
+    QTimer::singleShot(300, [&] {
+        for (const int Column : {1, 2, 1, 2, 1, 2, 1})
+            frmMain.GameEngine1.Play(Column);
+        Answer.stop();
+        CpuShareOver(500); // let the winning piece finish growing
+        const double Pulsing = CpuShareOver(3000);
+        frmMain.GameEngine1.NewGame();
+        CpuShareOver(300);
+        const double Idle = CpuShareOver(3000);
+        std::printf("%.5f %.5f\n", Pulsing, Idle);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return App.exec();
+}
+
+struct Run {
+    double Milliseconds = 0;
+    long PeakKilobytes = 0;
+    std::string Output;
+};
+
+// Starts this program in a child mode and waits for it.
+Run Spawn(const char *Self, const char *Mode)
+{
+    int Pipe[2];
+    if (pipe(Pipe) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    char *Args[] = {const_cast<char *>(Self), const_cast<char *>(Mode), nullptr};
+    const auto Start = std::chrono::steady_clock::now();
+    pid_t Child = 0;
+    if (posix_spawn(&Child, Self, &Actions, nullptr, Args, environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    close(Pipe[1]);
+    Run R;
+    char Buffer[256];
+    ssize_t N;
+    // Up to the first line only: a helper the child's desktop libraries
+    // start (a session bus) may hold the pipe open long after the child.
+    while (R.Output.find('\n') == std::string::npos && (N = read(Pipe[0], Buffer, sizeof Buffer)) > 0) {
+        if (R.Output.empty())
+            R.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+        R.Output.append(Buffer, static_cast<std::size_t>(N));
+    }
+    close(Pipe[0]);
+    int Status = 0;
+    rusage Usage{};
+    wait4(Child, &Status, 0, &Usage);
+    posix_spawn_file_actions_destroy(&Actions);
+    R.PeakKilobytes = Usage.ru_maxrss;
+    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) {
+        std::fprintf(stderr, "window_bench: %s ended badly\n", Mode);
+        std::exit(1);
+    }
+    return R;
+}
+
+double Median(std::vector<double> V)
+{
+    std::sort(V.begin(), V.end());
+    return V[V.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 2 && std::strcmp(argv[1], "--child-game") == 0)
+        return ChildGame(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--child-bare") == 0)
+        return ChildBare(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--child-text") == 0)
+        return ChildText(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--child-cpu") == 0)
+        return ChildCpu(argc, argv);
+
+    const int Runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+    char Self[4096];
+    const ssize_t Length = readlink("/proc/self/exe", Self, sizeof Self - 1);
+    if (Length <= 0)
+        return 1;
+    Self[Length] = '\0';
+
+    std::vector<double> GameTimes, BareTimes, TextTimes, GameMemory, BareMemory;
+    Spawn(Self, "--child-bare"); // warm the caches for both
+    Spawn(Self, "--child-game");
+    for (int I = 0; I < Runs; ++I) {
+        // Alternate, so that both see the same machine.
+        const Run Bare = Spawn(Self, "--child-bare");
+        const Run Game = Spawn(Self, "--child-game");
+        const Run Text = Spawn(Self, "--child-text");
+        TextTimes.push_back(Text.Milliseconds);
+        BareTimes.push_back(Bare.Milliseconds);
+        GameTimes.push_back(Game.Milliseconds);
+        BareMemory.push_back(static_cast<double>(Bare.PeakKilobytes));
+        GameMemory.push_back(static_cast<double>(Game.PeakKilobytes));
+    }
+    const double GameTime = Median(GameTimes), BareTime = Median(BareTimes);
+    const double GameMem = Median(GameMemory), BareMem = Median(BareMemory);
+    std::printf("platform: %s, %d runs each, medians\n",
+                std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "the display's", Runs);
+    std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (goal: at most 1.3)\n",
+                GameTime, BareTime, GameTime / BareTime);
+    std::printf("                      bare window with one line of text %.1f ms, ratio of the game to it %.2f\n",
+                Median(TextTimes), GameTime / Median(TextTimes));
+    std::printf("peak memory:          game %.1f MiB, bare window %.1f MiB, ratio %.2f (goal: at most 1.3)\n",
+                GameMem / 1024, BareMem / 1024, GameMem / BareMem);
+
+    const Run Cpu = Spawn(Self, "--child-cpu");
+    double Pulsing = 0, Idle = 0;
+    if (std::sscanf(Cpu.Output.c_str(), "%lf %lf", &Pulsing, &Idle) == 2)
+        std::printf("CPU of one core:      %.2f %% while the winning line pulses, %.3f %% idle (goal: under 1 %%, "
+                    "about 0)\n",
+                    Pulsing * 100, Idle * 100);
+    return 0;
+}
