@@ -32,21 +32,25 @@ namespace {
 QRgb Mix(QRgb A, QRgb B, double T)
 {
     T = std::clamp(T, 0.0, 1.0);
-    const auto Channel = [T](int From, int To) { return static_cast<int>(std::lround(From + (To - From) * T)); };
+    const auto Channel = [T](int From, int To) {
+        return static_cast<int>(std::lround(From + (To - From) * T));
+    };
     return qRgb(Channel(qRed(A), qRed(B)), Channel(qGreen(A), qGreen(B)), Channel(qBlue(A), qBlue(B)));
 }
 
 QRgb Shade(QRgb Color, double Delta)
 {
-    const auto Channel = [Delta](int V) { return std::clamp(static_cast<int>(std::lround(V + Delta)), 0, 255); };
+    const auto Channel = [Delta](int V) {
+        return std::clamp(static_cast<int>(std::lround(V + Delta)), 0, 255);
+    };
     return qRgb(Channel(qRed(Color)), Channel(qGreen(Color)), Channel(qBlue(Color)));
 }
 
 // A repeatable hash of a lattice point, in [0, 1).
 double Hash(int X, int Y, std::uint32_t Seed)
 {
-    std::uint32_t H = static_cast<std::uint32_t>(X) * 374761393u + static_cast<std::uint32_t>(Y) * 668265263u +
-                      Seed * 2246822519u;
+    std::uint32_t H = static_cast<std::uint32_t>(X) * 374761393u +
+                      static_cast<std::uint32_t>(Y) * 668265263u + Seed * 2246822519u;
     H = (H ^ (H >> 13)) * 1274126177u;
     H ^= H >> 16;
     return (H & 0xffffff) / static_cast<double>(0x1000000);
@@ -118,7 +122,7 @@ struct Box {
 };
 
 struct Raster {
-    QImage Color;                           // RGB32, the shape over white
+    QImage Color;                                                    // RGB32, the shape over white
     std::array<std::array<double, FrameSize>, FrameSize> Coverage{}; // [y][x]
 };
 
@@ -165,7 +169,9 @@ QImage ToFrame(const Raster &R, const Box &B, double Threshold = 0.4)
 {
     QImage Frame(FrameSize, FrameSize, QImage::Format_ARGB32);
     Frame.fill(Qt::transparent);
-    const auto Inside = [&B](int X, int Y) { return X >= B.Left && X <= B.Right && Y >= B.Top && Y <= B.Bottom; };
+    const auto Inside = [&B](int X, int Y) {
+        return X >= B.Left && X <= B.Right && Y >= B.Top && Y <= B.Bottom;
+    };
     for (int Y = 0; Y < FrameSize; ++Y)
         for (int X = 0; X < FrameSize; ++X)
             if (Inside(X, Y) && R.Coverage[Y][X] >= Threshold)
@@ -332,7 +338,8 @@ QImage Player1Frame2()
         // The hollow centre.
         P.setCompositionMode(QPainter::CompositionMode_Clear);
         P.setBrush(Qt::black);
-        P.drawPolygon(QPolygonF({C + QPointF(0, -3.4), C + QPointF(3.4, 0), C + QPointF(0, 3.4), C + QPointF(-3.4, 0)}));
+        P.drawPolygon(QPolygonF(
+            {C + QPointF(0, -3.4), C + QPointF(3.4, 0), C + QPointF(0, 3.4), C + QPointF(-3.4, 0)}));
     });
     QImage Frame = ToFrame(R, {8, 30, 8, 31});
     TintNearWhites(Frame, LavenderPale);
@@ -360,8 +367,8 @@ QImage Player1Frame3()
     FillPixels(Frame, 16, 16, 18, 23, Violet);
     FillPixels(Frame, 20, 16, 22, 23, Violet);
     // bevelled tips in pale lavender
-    for (const auto &[X, Y] :
-         std::array<std::pair<int, int>, 8>{{{15, 3}, {23, 3}, {15, 36}, {23, 36}, {1, 16}, {1, 23}, {37, 16}, {37, 23}}})
+    for (const auto &[X, Y] : std::array<std::pair<int, int>, 8>{
+             {{15, 3}, {23, 3}, {15, 36}, {23, 36}, {1, 16}, {1, 23}, {37, 16}, {37, 23}}})
         Frame.setPixel(X, Y, LavenderPale | 0xff000000u);
     // highlights along the upper and left dark bars
     FillPixels(Frame, 16, 4, 16, 14, VioletSoft);
@@ -494,12 +501,14 @@ void DrawBody(QImage &Image)
     for (int Y = 0; Y < Metal.height(); ++Y) {
         const QRgb Row = BodyRow(Y);
         for (int X = 0; X < Metal.width(); ++X) {
-            const double Streak = (ValueNoise(X, Y * 9.0, 23.0, 7) - 0.5) * 3.0 + (Hash(X, Y, 11) - 0.5) * 1.6;
+            const double Streak =
+                (ValueNoise(X, Y * 9.0, 23.0, 7) - 0.5) * 3.0 + (Hash(X, Y, 11) - 0.5) * 1.6;
             // The rim darkens toward the panel's left and right edges.
             const int Edge = std::min(X - 10, 319 - X);
             QRgb C = Shade(Row, Streak);
             if (Edge >= 0 && Edge < 3)
-                C = Mix(C, qRgb(28, 64, 112), std::array<double, 3>{0.9, 0.6, 0.25}[static_cast<std::size_t>(Edge)]);
+                C = Mix(C, qRgb(28, 64, 112),
+                        std::array<double, 3>{0.9, 0.6, 0.25}[static_cast<std::size_t>(Edge)]);
             Metal.setPixel(X, Y, C);
         }
     }
@@ -721,8 +730,8 @@ QByteArray IcoFile(const QImage &Icon)
             Out.append(static_cast<char>((V >> (8 * I)) & 0xff));
     };
     const int Size = 32;
-    const int XorBytes = Size * Size / 2;       // 4 bits a pixel
-    const int AndBytes = Size * (Size / 8);     // 1 bit a pixel, rows already 4-byte aligned
+    const int XorBytes = Size * Size / 2;   // 4 bits a pixel
+    const int AndBytes = Size * (Size / 8); // 1 bit a pixel, rows already 4-byte aligned
     const int ImageBytes = 40 + 16 * 4 + XorBytes + AndBytes;
     // ICONDIR
     U16(0);
@@ -796,13 +805,13 @@ int main(int argc, char **argv)
 
     const QImage Grid = DrawGrid();
     const QImage Player1 = Strip({Player1Frame0(), Player1Frame1(), Player1Frame2(), Player1Frame3()});
-    const QImage Player2 = Strip({Player2Frame(4.6, 0, 0, {15, 23, 15, 24}, 2),
-                                  Player2Frame(5.2, 10.2, 3.0, {11, 28, 11, 28}, 4),
-                                  Player2Frame(7.4, 14.2, 3.8, {7, 32, 8, 32}, 4),
-                                  Player2Frame(10.2, 19.2, 4.8, {2, 37, 3, 36}, 13)});
+    const QImage Player2 = Strip(
+        {Player2Frame(4.6, 0, 0, {15, 23, 15, 24}, 2), Player2Frame(5.2, 10.2, 3.0, {11, 28, 11, 28}, 4),
+         Player2Frame(7.4, 14.2, 3.8, {7, 32, 8, 32}, 4), Player2Frame(10.2, 19.2, 4.8, {2, 37, 3, 36}, 13)});
     const QImage Icon = DrawIcon();
 
-    bool Ok = Save(Grid, Out.filePath("grid.png")) && Save(DrawBackground(Grid), Out.filePath("background.png")) &&
+    bool Ok = Save(Grid, Out.filePath("grid.png")) &&
+              Save(DrawBackground(Grid), Out.filePath("background.png")) &&
               Save(Player1, Out.filePath("player1.png")) && Save(Player2, Out.filePath("player2.png")) &&
               Save(Icon, Out.filePath("icon.png"));
     QFile Ico(Out.filePath("icon.ico"));

@@ -10,9 +10,24 @@ QImage Load(const char *Name)
 } // namespace
 
 namespace Pictures {
-QImage Background() { return Load("background.png").convertToFormat(QImage::Format_RGB32); }
-QImage Grid() { return Load("grid.png").convertToFormat(QImage::Format_RGB32); }
-QImage Player1Frames() { return Load("player1.png").convertToFormat(QImage::Format_ARGB32); }
-QImage Player2Frames() { return Load("player2.png").convertToFormat(QImage::Format_ARGB32); }
-QImage Icon() { return Load("icon.png").convertToFormat(QImage::Format_ARGB32); }
+QImage Background()
+{
+    return Load("background.png").convertToFormat(QImage::Format_RGB32);
+}
+QImage Grid()
+{
+    return Load("grid.png").convertToFormat(QImage::Format_RGB32);
+}
+QImage Player1Frames()
+{
+    return Load("player1.png").convertToFormat(QImage::Format_ARGB32);
+}
+QImage Player2Frames()
+{
+    return Load("player2.png").convertToFormat(QImage::Format_ARGB32);
+}
+QImage Icon()
+{
+    return Load("icon.png").convertToFormat(QImage::Format_ARGB32);
+}
 } // namespace Pictures

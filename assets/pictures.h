@@ -9,5 +9,5 @@ QImage Background();    // 330 x 450
 QImage Grid();          // 288 x 247
 QImage Player1Frames(); // four 40 x 40 frames side by side, transparent around the piece
 QImage Player2Frames();
-QImage Icon();          // 32 x 32
+QImage Icon(); // 32 x 32
 } // namespace Pictures

@@ -49,8 +49,8 @@ void BM_PlacementTick(benchmark::State &State)
         for (int Frame = 0; Frame < 4; ++Frame)
             R.Board.Timer1Timer();
     }
-    State.counters["ticks"] = benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    State.counters["ticks"] =
+        benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlacementTick)->Unit(benchmark::kMicrosecond);
 

@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,24 +71,15 @@ int ChildGame(int argc, char **argv)
     return App.exec();
 }
 
-int ChildBare(int argc, char **argv)
+// The bare window; with one line of text, it shows the floor that the
+// system's font configuration sets for any window that shows text.
+int ChildBare(int argc, char **argv, bool WithText)
 {
     QApplication App(argc, argv);
     QWidget Window;
     Window.setFixedSize(TfrmMain::ClientWidth, TfrmMain::ClientHeight);
-    FirstPaint Watch(&Window);
-    Window.show();
-    return App.exec();
-}
-
-// The bare window with one line of text: the floor that the system's font
-// configuration sets for any window that shows text.
-int ChildText(int argc, char **argv)
-{
-    QApplication App(argc, argv);
-    QWidget Window;
-    Window.setFixedSize(TfrmMain::ClientWidth, TfrmMain::ClientHeight);
-    QLabel Label("Tamsel", &Window);
+    if (WithText)
+        new QLabel("Tamsel", &Window);
     FirstPaint Watch(&Window);
     Window.show();
     return App.exec();
@@ -98,7 +89,8 @@ double CpuSeconds()
 {
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
-    return Usage.ru_utime.tv_sec + Usage.ru_stime.tv_sec + (Usage.ru_utime.tv_usec + Usage.ru_stime.tv_usec) / 1e6;
+    return Usage.ru_utime.tv_sec + Usage.ru_stime.tv_sec +
+           (Usage.ru_utime.tv_usec + Usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Runs the event loop for a while and returns the CPU share of one core.
@@ -174,7 +166,8 @@ Run Spawn(const char *Self, const char *Mode)
     // start (a session bus) may hold the pipe open long after the child.
     while (R.Output.find('\n') == std::string::npos && (N = read(Pipe[0], Buffer, sizeof Buffer)) > 0) {
         if (R.Output.empty())
-            R.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+            R.Milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
         R.Output.append(Buffer, static_cast<std::size_t>(N));
     }
     close(Pipe[0]);
@@ -205,9 +198,9 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--child-game") == 0)
         return ChildGame(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--child-bare") == 0)
-        return ChildBare(argc, argv);
+        return ChildBare(argc, argv, false);
     if (argc == 2 && std::strcmp(argv[1], "--child-text") == 0)
-        return ChildText(argc, argv);
+        return ChildBare(argc, argv, true);
     if (argc == 2 && std::strcmp(argv[1], "--child-cpu") == 0)
         return ChildCpu(argc, argv);
 
@@ -238,16 +231,18 @@ int main(int argc, char **argv)
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "the display's", Runs);
     std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (goal: at most 1.3)\n",
                 GameTime, BareTime, GameTime / BareTime);
-    std::printf("                      bare window with one line of text %.1f ms, ratio of the game to it %.2f\n",
-                Median(TextTimes), GameTime / Median(TextTimes));
+    std::printf(
+        "                      bare window with one line of text %.1f ms, ratio of the game to it %.2f\n",
+        Median(TextTimes), GameTime / Median(TextTimes));
     std::printf("peak memory:          game %.1f MiB, bare window %.1f MiB, ratio %.2f (goal: at most 1.3)\n",
                 GameMem / 1024, BareMem / 1024, GameMem / BareMem);
 
     const Run Cpu = Spawn(Self, "--child-cpu");
     double Pulsing = 0, Idle = 0;
     if (std::sscanf(Cpu.Output.c_str(), "%lf %lf", &Pulsing, &Idle) == 2)
-        std::printf("CPU of one core:      %.2f %% while the winning line pulses, %.3f %% idle (goal: under 1 %%, "
-                    "about 0)\n",
-                    Pulsing * 100, Idle * 100);
+        std::printf(
+            "CPU of one core:      %.2f %% while the winning line pulses, %.3f %% idle (goal: under 1 %%, "
+            "about 0)\n",
+            Pulsing * 100, Idle * 100);
     return 0;
 }

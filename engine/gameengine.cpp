@@ -28,9 +28,15 @@ constexpr std::int32_t LineLength = 4;
 
 } // namespace
 
-void TGameEngine::SetPlayer1Name(std::string Value) { FPlayer1.Name = std::move(Value); }
+void TGameEngine::SetPlayer1Name(std::string Value)
+{
+    FPlayer1.Name = std::move(Value);
+}
 
-void TGameEngine::SetPlayer2Name(std::string Value) { FPlayer2.Name = std::move(Value); }
+void TGameEngine::SetPlayer2Name(std::string Value)
+{
+    FPlayer2.Name = std::move(Value);
+}
 
 void TGameEngine::Initialise()
 {
@@ -82,7 +88,10 @@ void TGameEngine::Play(std::int32_t Column)
     SwitchPlayer();
 }
 
-std::int32_t TGameEngine::GetCurrentPlayerId() const { return FCurrentPlayer.Id; }
+std::int32_t TGameEngine::GetCurrentPlayerId() const
+{
+    return FCurrentPlayer.Id;
+}
 
 const std::string &TGameEngine::GetCurrentPlayerName() const
 {
@@ -98,9 +107,15 @@ const std::string &TGameEngine::GetCurrentPlayerName() const
     }
 }
 
-std::int32_t TGameEngine::GetRoundCount() const { return FRoundCount; }
+std::int32_t TGameEngine::GetRoundCount() const
+{
+    return FRoundCount;
+}
 
-std::int32_t TGameEngine::GetNullCount() const { return FNullCount; }
+std::int32_t TGameEngine::GetNullCount() const
+{
+    return FNullCount;
+}
 
 std::int32_t TGameEngine::GetScore(std::int32_t PlayerId) const
 {
@@ -114,9 +129,15 @@ std::int32_t TGameEngine::GetScore(std::int32_t PlayerId) const
     }
 }
 
-TPoint TGameEngine::GetLastPosition() const { return FLastPosition; }
+TPoint TGameEngine::GetLastPosition() const
+{
+    return FLastPosition;
+}
 
-TWinLine TGameEngine::GetWinLine() const { return FWinLine; }
+TWinLine TGameEngine::GetWinLine() const
+{
+    return FWinLine;
+}
 
 std::int32_t TGameEngine::GetCell(TPoint Cell) const
 {
@@ -215,7 +236,10 @@ void TGameEngine::ResetWinLine()
     FAlignedCount = 1;
 }
 
-bool TGameEngine::SameOwner(TPoint A, TPoint B) const { return GetCell(A) == GetCell(B); }
+bool TGameEngine::SameOwner(TPoint A, TPoint B) const
+{
+    return GetCell(A) == GetCell(B);
+}
 
 bool TGameEngine::OnBoard(TPoint Cell)
 {

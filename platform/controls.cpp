@@ -56,7 +56,9 @@ void TMouseControl::leaveEvent(QEvent *)
 
 // ---------------------------------------------------------------- TLabel
 
-TLabel::TLabel(QWidget *Parent) : TMouseControl(Parent) {}
+TLabel::TLabel(QWidget *Parent) : TMouseControl(Parent)
+{
+}
 
 void TLabel::SetCaption(const QString &Caption)
 {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-TImageList::TImageList(int Width, int Height) : FrameWidth(Width), FrameHeight(Height) {}
+TImageList::TImageList(int Width, int Height) : FrameWidth(Width), FrameHeight(Height)
+{
+}
 
 TImageList TImageList::FromStrip(const QImage &Strip, int Width, int Height)
 {
@@ -28,7 +30,8 @@ TImageList TImageList::FromStrip(const QImage &Strip, int Width, int Height)
 
 void TImageList::Add(const QImage &ColorPart, const QImage &Mask)
 {
-    Frames.push_back({ColorPart.convertToFormat(QImage::Format_RGB32), Mask.convertToFormat(QImage::Format_Mono)});
+    Frames.push_back(
+        {ColorPart.convertToFormat(QImage::Format_RGB32), Mask.convertToFormat(QImage::Format_Mono)});
 }
 
 void TImageList::Draw(QImage &Target, int X, int Y, int Index) const

@@ -23,7 +23,10 @@ QString ApplicationTitle(const QString &ProgramPath)
     return Name;
 }
 
-QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+QString ApplicationTitle()
+{
+    return ApplicationTitle(QCoreApplication::applicationFilePath());
+}
 
 void CentreOnScreen(QWidget *Window)
 {
@@ -83,7 +86,8 @@ QString Wrapped(const QString &Text, const QFontMetrics &Metrics, int Width)
 TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog(Parent), FText(Text)
 {
     setWindowTitle(ApplicationTitle());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
     FLabel = new QLabel;
@@ -120,7 +124,10 @@ TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog
     setMinimumWidth(220); // room for the caption in the title bar
 }
 
-QString TInformationBox::ShownText() const { return FLabel->text(); }
+QString TInformationBox::ShownText() const
+{
+    return FLabel->text();
+}
 
 void TInformationBox::showEvent(QShowEvent *Event)
 {

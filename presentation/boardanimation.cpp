@@ -7,8 +7,8 @@ constexpr std::int32_t LastFrame = 3;
 }
 
 TBoardAnimation::TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
-                                 const TImageList &Player2Images, const TGridGeometry &Geometry, TTimer &Timer1,
-                                 TTimer &WinAnimateTimer)
+                                 const TImageList &Player2Images, const TGridGeometry &Geometry,
+                                 TTimer &Timer1, TTimer &WinAnimateTimer)
     : Player1Images(Player1Images), Player2Images(Player2Images), Geometry(Geometry), Timer1(Timer1),
       WinAnimateTimer(WinAnimateTimer)
 {
@@ -35,7 +35,10 @@ void TBoardAnimation::Play(const TGameEngine &Engine)
     Timer1.SetEnabled(true);
 }
 
-void TBoardAnimation::CopyWinLine(const TGameEngine &Engine) { WinCells = Engine.GetWinLine(); }
+void TBoardAnimation::CopyWinLine(const TGameEngine &Engine)
+{
+    WinCells = Engine.GetWinLine();
+}
 
 void TBoardAnimation::StartWinningLine()
 {

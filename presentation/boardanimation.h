@@ -28,8 +28,9 @@ public:
     static constexpr int PlacementInterval = 25; // ms between frames, from the first tick on
 
     // Builds the working bitmaps from the grid picture the window shows.
-    TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images, const TImageList &Player2Images,
-                    const TGridGeometry &Geometry, TTimer &Timer1, TTimer &WinAnimateTimer);
+    TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
+                    const TImageList &Player2Images, const TGridGeometry &Geometry, TTimer &Timer1,
+                    TTimer &WinAnimateTimer);
 
     // OnPlay: the piece just placed starts growing. A piece still growing
     // is finished first, so every piece ends in its finished look.

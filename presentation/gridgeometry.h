@@ -14,8 +14,8 @@ inline constexpr std::int32_t Columns = TGameEngine::ColumnCount;
 inline constexpr std::int32_t Rows = TGameEngine::RowCount;
 inline constexpr std::int32_t CellSize = 40; // a cell's interior, and a piece's frame
 inline constexpr std::int32_t Pitch = CellSize + 1;
-inline constexpr std::int32_t PictureWidth = Columns * Pitch + 1;  // 288
-inline constexpr std::int32_t PictureHeight = Rows * Pitch + 1;    // 247
+inline constexpr std::int32_t PictureWidth = Columns * Pitch + 1; // 288
+inline constexpr std::int32_t PictureHeight = Rows * Pitch + 1;   // 247
 } // namespace Grid
 
 struct TGridGeometry {

@@ -44,7 +44,10 @@ QImage WhiteCell()
     return Cell;
 }
 
-QImage Finished(int Player) { return Overlay(WhiteCell(), Player, {0, 1, 2, 3}); }
+QImage Finished(int Player)
+{
+    return Overlay(WhiteCell(), Player, {0, 1, 2, 3});
+}
 
 class Animation : public ::testing::Test {
 protected:
@@ -138,7 +141,8 @@ TEST(ComposeSprite, KeyColouredPixelsShowTheBoardAndOthersReplaceIt)
             const QRgb P = Frame.pixel(X, Y);
             const bool Shows = qAlpha(P) != 0 && (P | 0xff000000u) != qRgb(255, 255, 255);
             WhitesSeen += qAlpha(P) != 0 && !Shows;
-            EXPECT_EQ(Output->pixel(100 + X, 50 + Y), Shows ? (P | 0xff000000u) : qRgb(0, 128, 0)) << X << ", " << Y;
+            EXPECT_EQ(Output->pixel(100 + X, 50 + Y), Shows ? (P | 0xff000000u) : qRgb(0, 128, 0))
+                << X << ", " << Y;
         }
     EXPECT_EQ(WhitesSeen, 13);
 }
@@ -152,7 +156,8 @@ TEST(ComposeSprite, ClipsASpriteAtTheEdges)
         for (int X = 0; X < 40; ++X)
             if (X > 1 || Y > 1)
                 Sprite.setPixel(X, Y, qRgb(255, 0, 0));
-    for (const TPoint At : {TPoint{-20, -20}, TPoint{270, 230}, TPoint{-39, 246}, TPoint{-1000, 5}, TPoint{287, 0}}) {
+    for (const TPoint At :
+         {TPoint{-20, -20}, TPoint{270, 230}, TPoint{-39, 246}, TPoint{-1000, 5}, TPoint{287, 0}}) {
         std::unique_ptr<QImage> Output;
         ComposeSprite(Board, Sprite, At, At, Output);
         ASSERT_EQ(Output->size(), Board.size());

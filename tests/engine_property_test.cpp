@@ -105,7 +105,8 @@ TEST(EngineProperty, RandomGamesAgreeWithABruteForceJudge)
         ASSERT_GE(Engine.GetScore(1), Score1);
         ASSERT_GE(Engine.GetScore(2), Score2);
         ASSERT_GE(Engine.GetNullCount(), Nulls);
-        ASSERT_LE(Engine.GetScore(1) + Engine.GetScore(2) - Score1 - Score2 + Engine.GetNullCount() - Nulls, 1);
+        ASSERT_LE(Engine.GetScore(1) + Engine.GetScore(2) - Score1 - Score2 + Engine.GetNullCount() - Nulls,
+                  1);
         const bool Drawn = Engine.GetNullCount() > Nulls;
         Draws += Drawn;
         Score1 = Engine.GetScore(1);

@@ -6,9 +6,9 @@ namespace testing_engine {
 
 Snapshot Take(const TGameEngine &Engine, std::string Event)
 {
-    return Snapshot{std::move(Event),      Engine.GetCurrentPlayerId(), Engine.GetCurrentPlayerName(),
-                    Engine.GetRoundCount(), Engine.GetNullCount(),      Engine.GetScore(1),
-                    Engine.GetScore(2),     Engine.GetLastPosition(),   Engine.GetWinLine()};
+    return Snapshot{std::move(Event),       Engine.GetCurrentPlayerId(), Engine.GetCurrentPlayerName(),
+                    Engine.GetRoundCount(), Engine.GetNullCount(),       Engine.GetScore(1),
+                    Engine.GetScore(2),     Engine.GetLastPosition(),    Engine.GetWinLine()};
 }
 
 Recorder::Recorder(TGameEngine &Engine, bool NewGameOnInitialise)

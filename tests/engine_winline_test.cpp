@@ -57,7 +57,10 @@ const WinCase Cases[] = {
 };
 // clang-format on
 
-void PrintTo(const WinCase &Case, std::ostream *Out) { *Out << Case.Name; }
+void PrintTo(const WinCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
 
 class WinLine : public ::testing::TestWithParam<WinCase> {};
 

@@ -15,7 +15,10 @@ struct PixelCase {
 
 class PixelToCellTable : public ::testing::TestWithParam<PixelCase> {};
 
-void PrintTo(const PixelCase &C, std::ostream *Out) { *Out << "(" << C.X << ", " << C.Y << ")"; }
+void PrintTo(const PixelCase &C, std::ostream *Out)
+{
+    *Out << "(" << C.X << ", " << C.Y << ")";
+}
 
 } // namespace
 

@@ -108,16 +108,18 @@ TEST_F(NamesDialog, OkIsEnabledExactlyForTwoDifferentNonEmptyNames)
     };
     const Case Cases[] = {
         {"Ana", "Bea", true},
-        {"ana", "Ana", true},            // case counts
-        {"Élodie", "Elodie", true},      // accents count
-        {"Ana", "  Ana ", false},        // equal once trimmed
-        {"Ana\t", "\nAna", false},       // control characters trim too
+        {"ana", "Ana", true},       // case counts
+        {"Élodie", "Elodie", true}, // accents count
+        {"Ana", "  Ana ", false},   // equal once trimmed
+        {"Ana\t", "\nAna", false},  // control characters trim too
         {"", "Bea", false},
         {"Ana", "", false},
         {"   ", "Bea", false},
-        {"\t\x01", "Bea", false},        // only control characters
-        {"A na", "Ana", true},           // inside a name, spaces stay
-        {"\xc2\xa0" "Ana", "Ana", true}, // a no-break space (160) is not trimmed
+        {"\t\x01", "Bea", false}, // only control characters
+        {"A na", "Ana", true},    // inside a name, spaces stay
+        {"\xc2\xa0"
+         "Ana",
+         "Ana", true}, // a no-break space (160) is not trimmed
     };
     Param.show();
     for (const Case &C : Cases) {
@@ -169,7 +171,8 @@ TEST_F(NamesDialog, CancellingInAnyWayStoresNothingAndTheNextOpeningRestores)
         EXPECT_EQ(Name1(), "Tamsel");
         EXPECT_EQ(Name2(), "Brudo");
         EXPECT_EQ(Main.lbPlayer1->Caption(), "Tamsel");
-        EXPECT_EQ(Param.txtPlayer2->text(), QString("Zoé")) << "the abandoned text stays until the next opening";
+        EXPECT_EQ(Param.txtPlayer2->text(), QString("Zoé"))
+            << "the abandoned text stays until the next opening";
         Open([&] {
             EXPECT_EQ(Param.txtPlayer1->text(), "Tamsel");
             EXPECT_EQ(Param.txtPlayer2->text(), "Brudo");

@@ -13,7 +13,10 @@
 
 namespace {
 
-int Brightness(QRgb C) { return (qRed(C) + qGreen(C) + qBlue(C)) / 3; }
+int Brightness(QRgb C)
+{
+    return (qRed(C) + qGreen(C) + qBlue(C)) / 3;
+}
 
 bool Near(QRgb A, QRgb B, int Tolerance)
 {
@@ -23,7 +26,8 @@ bool Near(QRgb A, QRgb B, int Tolerance)
 
 std::string Str(QRgb C)
 {
-    return "(" + std::to_string(qRed(C)) + ", " + std::to_string(qGreen(C)) + ", " + std::to_string(qBlue(C)) + ")";
+    return "(" + std::to_string(qRed(C)) + ", " + std::to_string(qGreen(C)) + ", " +
+           std::to_string(qBlue(C)) + ")";
 }
 
 struct Rect {
@@ -72,14 +76,20 @@ const FrameSpec Frames[] = {
 
 class FramePicture : public ::testing::TestWithParam<FrameSpec> {};
 
-void PrintTo(const FrameSpec &S, std::ostream *Out) { *Out << "player " << S.Player << " frame " << S.Frame; }
+void PrintTo(const FrameSpec &S, std::ostream *Out)
+{
+    *Out << "player " << S.Player << " frame " << S.Frame;
+}
 
 TImageList ListOf(int Player)
 {
     return TImageList::FromStrip(Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames(), 40, 40);
 }
 
-bool Masked(const TImageList &List, int Index, int X, int Y) { return List.Mask(Index).pixelIndex(X, Y) == 1; }
+bool Masked(const TImageList &List, int Index, int X, int Y)
+{
+    return List.Mask(Index).pixelIndex(X, Y) == 1;
+}
 
 } // namespace
 
@@ -120,7 +130,8 @@ TEST_P(FramePicture, MatchesItsDescription)
                 ASSERT_EQ(Color.pixel(X, Y), qRgb(0, 0, 0)) << "masked pixel not black at " << X << ", " << Y;
                 continue;
             }
-            Box = {std::min(Box.Left, X), std::max(Box.Right, X), std::min(Box.Top, Y), std::max(Box.Bottom, Y)};
+            Box = {std::min(Box.Left, X), std::max(Box.Right, X), std::min(Box.Top, Y),
+                   std::max(Box.Bottom, Y)};
             const QRgb C = Color.pixel(X, Y);
             Whites += C == qRgb(255, 255, 255);
             ++Counts[C];
@@ -193,7 +204,8 @@ TEST(Pictures, BackgroundHeadingsSitOnTheirBaselineInTheirColumns)
 {
     const QImage B = Pictures::Background();
     const auto Ink = [](QRgb C) { return Brightness(C) < 70; };
-    const Rect Headings[] = {{55, 90, 0, 0}, {153, 178, 0, 0}, {187, 214, 0, 0}, {224, 245, 0, 0}, {269, 291, 0, 0}};
+    const Rect Headings[] = {
+        {55, 90, 0, 0}, {153, 178, 0, 0}, {187, 214, 0, 0}, {224, 245, 0, 0}, {269, 291, 0, 0}};
     for (const Rect &H : Headings) {
         const Rect Found = BoxOf(B, {H.Left - 3, H.Right + 3, 19, 35}, Ink);
         EXPECT_NEAR(Found.Left, H.Left, 1) << "heading at x " << H.Left;
@@ -224,15 +236,17 @@ TEST(Pictures, BackgroundRuleNameBarsAndRings)
         int Left, Top;
         QRgb Color;
     };
-    const Ring Rings[] = {{150, 39, qRgb(0, 0, 0)},       {150, 72, qRgb(0, 0, 0)},
-                          {185, 55, qRgb(232, 51, 43)},   {220, 55, qRgb(124, 115, 116)},
-                          {265, 40, qRgb(0, 0, 0)},       {265, 72, qRgb(0, 0, 0)}};
+    const Ring Rings[] = {{150, 39, qRgb(0, 0, 0)},     {150, 72, qRgb(0, 0, 0)},
+                          {185, 55, qRgb(232, 51, 43)}, {220, 55, qRgb(124, 115, 116)},
+                          {265, 40, qRgb(0, 0, 0)},     {265, 72, qRgb(0, 0, 0)}};
     for (const Ring &R : Rings) {
         const int Middle = R.Left + 14;
-        for (const auto &[X, Y] : {std::pair{Middle, R.Top}, {Middle + 1, R.Top + 29}, {R.Left, R.Top + 14},
+        for (const auto &[X, Y] : {std::pair{Middle, R.Top},
+                                   {Middle + 1, R.Top + 29},
+                                   {R.Left, R.Top + 14},
                                    {R.Left + 29, R.Top + 15}})
-            EXPECT_TRUE(Near(B.pixel(X, Y), R.Color, 40)) << "ring at " << R.Left << ", " << R.Top << ": " << X
-                                                           << ", " << Y << " is " << Str(B.pixel(X, Y));
+            EXPECT_TRUE(Near(B.pixel(X, Y), R.Color, 40)) << "ring at " << R.Left << ", " << R.Top << ": "
+                                                          << X << ", " << Y << " is " << Str(B.pixel(X, Y));
         // Just outside the box, and at its centre, the ring's colour is gone.
         EXPECT_FALSE(Near(B.pixel(Middle, R.Top - 1), R.Color, 40)) << R.Left << ", " << R.Top;
         EXPECT_FALSE(Near(B.pixel(Middle, R.Top + 14), R.Color, 40)) << R.Left << ", " << R.Top;
@@ -252,7 +266,8 @@ TEST(Pictures, BackgroundCommandMarksFillTheirBoxes)
     const QImage B = Pictures::Background();
     // Near-black, unlike the dark blue of the body's edge.
     const auto Dark = [](QRgb C) {
-        const int Spread = std::max({qRed(C), qGreen(C), qBlue(C)}) - std::min({qRed(C), qGreen(C), qBlue(C)});
+        const int Spread =
+            std::max({qRed(C), qGreen(C), qBlue(C)}) - std::min({qRed(C), qGreen(C), qBlue(C)});
         return Brightness(C) < 120 && Spread < 30;
     };
     const Rect Outer[] = {{17, 87, 379, 426}, {97, 167, 379, 426}, {176, 245, 379, 426}};
@@ -291,7 +306,9 @@ TEST(Pictures, IconIsTheBoardWithItsPiecesOnAWhiteSquare)
                 const int I0 = X - 6, J0 = Y - 7;
                 if (I0 >= 0 && J0 >= 0 && I0 % 3 < 2 && J0 % 3 < 2 && I0 / 3 < 7 && J0 / 3 < 6) {
                     const char H = Holes[J0 / 3][I0 / 3];
-                    Expected = H == 'y' ? qRgb(255, 255, 0) : H == 'r' ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
+                    Expected = H == 'y'   ? qRgb(255, 255, 0)
+                               : H == 'r' ? qRgb(255, 0, 0)
+                                          : qRgb(255, 255, 255);
                 }
             }
             ASSERT_EQ(P, Expected | 0xff000000u) << X << ", " << Y;

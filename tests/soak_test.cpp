@@ -85,7 +85,8 @@ protected:
     void Settle()
     {
         GrowPiece(Main);
-        for (int Guard = 0; Main.WinAnimateTimer.Enabled() && Main.BoardAnimation().GetFrameIndex() != 0 && Guard < 10;
+        for (int Guard = 0;
+             Main.WinAnimateTimer.Enabled() && Main.BoardAnimation().GetFrameIndex() != 0 && Guard < 10;
              ++Guard)
             Main.WinAnimateTimerTimer();
     }
@@ -101,7 +102,8 @@ protected:
         ASSERT_EQ(Main.lbScore2->Caption(), QString::number(M.Score2)) << "step " << Step;
         ASSERT_EQ(Main.Shape1->y(), M.Current == 1 ? 45 : 77) << "step " << Step;
         ASSERT_EQ(Main.cmdNew->isEnabled(), M.Over) << "step " << Step;
-        ASSERT_EQ(static_cast<int>(Boxes.Seen.size()), M.ExpectedBoxes) << "step " << Step << ": " << Boxes.LastTexts().toStdString();
+        ASSERT_EQ(static_cast<int>(Boxes.Seen.size()), M.ExpectedBoxes)
+            << "step " << Step << ": " << Boxes.LastTexts().toStdString();
 
         const QImage Picture = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
         for (int Column = 1; Column <= 7; ++Column)
@@ -184,6 +186,6 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
     // The walk reached every outcome many times.
     EXPECT_GT(M.Wins, 30);
     EXPECT_GT(M.Overflows, 10);
-    std::printf("soak: %d wins, %d draws, %d full columns, %zu boxes answered\n", M.Wins, M.Draws, M.Overflows,
-                Boxes.Seen.size());
+    std::printf("soak: %d wins, %d draws, %d full columns, %zu boxes answered\n", M.Wins, M.Draws,
+                M.Overflows, Boxes.Seen.size());
 }

@@ -289,7 +289,7 @@ TEST_F(Window, ThePositionLabelNamesThePointedCell)
     Main.GrilleImageMouseMove(Main.GrilleImage, 0, 0); // QTest takes (0, 0) for the middle
     EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 1 , Y = 6");
     const std::pair<QPoint, const char *> Cases[] = {
-        {{1, 1}, "X = 1 , Y = 6"},     {{40, 40}, "X = 1 , Y = 6"},  {{41, 41}, "X = 2 , Y = 5"},
+        {{1, 1}, "X = 1 , Y = 6"},     {{40, 40}, "X = 1 , Y = 6"},   {{41, 41}, "X = 2 , Y = 5"},
         {{286, 245}, "X = 7 , Y = 1"}, {{284, 243}, "X = 7 , Y = 1"}, {{150, 120}, "X = 4 , Y = 4"},
     };
     for (const auto &[At, Expected] : Cases) {

@@ -21,7 +21,10 @@ BoxAnswerer::BoxAnswerer(bool AlsoNamesDialog) : AlsoNamesDialog(AlsoNamesDialog
     Timer.start(5);
 }
 
-BoxAnswerer::~BoxAnswerer() { Timer.stop(); }
+BoxAnswerer::~BoxAnswerer()
+{
+    Timer.stop();
+}
 
 void BoxAnswerer::Queue(const QString &Press, std::function<void()> WhileOpen)
 {
@@ -102,14 +105,17 @@ void ClickGrid(TfrmMain &Window, int X, int Y)
     QTest::mouseClick(Window.GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
 }
 
-void PlayColumn(TfrmMain &Window, int Column) { ClickGrid(Window, 41 * Column - 20, 20); }
+void PlayColumn(TfrmMain &Window, int Column)
+{
+    ClickGrid(Window, 41 * Column - 20, 20);
+}
 
 void DoubleClick(QWidget *Widget, QPoint At)
 {
     QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, At);
     QTest::mousePress(Widget, Qt::LeftButton, Qt::NoModifier, At);
-    QMouseEvent Double(QEvent::MouseButtonDblClick, QPointF(At), Widget->mapToGlobal(QPointF(At)), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent Double(QEvent::MouseButtonDblClick, QPointF(At), Widget->mapToGlobal(QPointF(At)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Widget, &Double);
     QTest::mouseRelease(Widget, Qt::LeftButton, Qt::NoModifier, At);
 }

@@ -34,7 +34,10 @@ struct LabelDesign {
     bool HandCursor;
 };
 
-QString FromEngine(const std::string &Text) { return QString::fromStdString(Text); }
+QString FromEngine(const std::string &Text)
+{
+    return QString::fromStdString(Text);
+}
 
 // The substitute faces set small text a few pixels wider than the design's
 // face did; a command's letters close up by a fraction of a pixel so that
@@ -53,19 +56,22 @@ void FitToDesignedWidth(TLabel *Label, int DesignedWidth)
 } // namespace
 
 TfrmMain::TfrmMain()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       SkinImage(nullptr), Timer1(60), Player1Images(TImageList::FromStrip(Pictures::Player1Frames(), 40, 40)),
       lbPlayer1(nullptr), lbPlayer2(nullptr), lbScore1(nullptr), lbScore2(nullptr), lbRoundCount(nullptr),
-      lbNuls(nullptr), Player2Images(TImageList::FromStrip(Pictures::Player2Frames(), 40, 40)), cmdNew(nullptr),
-      cmdReset(nullptr), cmdOptions(nullptr), cmdExit(nullptr), GrilleImage(nullptr), lbCurrentPosition(nullptr),
-      WinAnimateTimer(150), Shape1(nullptr)
+      lbNuls(nullptr), Player2Images(TImageList::FromStrip(Pictures::Player2Frames(), 40, 40)),
+      cmdNew(nullptr), cmdReset(nullptr), cmdOptions(nullptr), cmdExit(nullptr), GrilleImage(nullptr),
+      lbCurrentPosition(nullptr), WinAnimateTimer(150), Shape1(nullptr)
 {
     CreateLayout();
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() { FormDestroy(); }
+TfrmMain::~TfrmMain()
+{
+    FormDestroy();
+}
 
 void TfrmMain::CreateLayout()
 {
@@ -89,20 +95,21 @@ void TfrmMain::CreateLayout()
     const LabelDesign Labels[] = {
         {&TfrmMain::lbPlayer1, 33, 45, 107, 17, "Tamsel", "Verdana", 12, false, White, true, false, false},
         {&TfrmMain::lbPlayer2, 33, 78, 107, 17, "Brudo", "Verdana", 11, false, White, true, false, false},
-        {&TfrmMain::lbScore1, 154, 48, 22, 13, "000", "MS Sans Serif", 11, true, SystemColors::WindowText, false,
-         true, false},
-        {&TfrmMain::lbScore2, 154, 81, 22, 13, "000", "MS Sans Serif", 11, true, SystemColors::WindowText, false,
-         true, false},
-        {&TfrmMain::lbRoundCount, 189, 64, 22, 13, "000", "MS Sans Serif", 11, true, clMaroon, false, true, false},
+        {&TfrmMain::lbScore1, 154, 48, 22, 13, "000", "MS Sans Serif", 11, true, SystemColors::WindowText,
+         false, true, false},
+        {&TfrmMain::lbScore2, 154, 81, 22, 13, "000", "MS Sans Serif", 11, true, SystemColors::WindowText,
+         false, true, false},
+        {&TfrmMain::lbRoundCount, 189, 64, 22, 13, "000", "MS Sans Serif", 11, true, clMaroon, false, true,
+         false},
         {&TfrmMain::lbNuls, 224, 64, 22, 13, "000", "MS Sans Serif", 11, true, clGray, false, true, false},
-        {&TfrmMain::cmdNew, 32, 397, 43, 14, "Nouveau", "Arial", 11, false, SystemColors::WindowText, false, false,
-         true},
-        {&TfrmMain::cmdReset, 107, 397, 54, 14, "Reinitialiser", "Arial", 11, false, SystemColors::WindowText, false,
+        {&TfrmMain::cmdNew, 32, 397, 43, 14, "Nouveau", "Arial", 11, false, SystemColors::WindowText, false,
          false, true},
-        {&TfrmMain::cmdOptions, 193, 397, 37, 14, "Options", "Arial", 11, false, SystemColors::WindowText, false,
+        {&TfrmMain::cmdReset, 107, 397, 54, 14, "Reinitialiser", "Arial", 11, false, SystemColors::WindowText,
+         false, false, true},
+        {&TfrmMain::cmdOptions, 193, 397, 37, 14, "Options", "Arial", 11, false, SystemColors::WindowText,
+         false, false, true},
+        {&TfrmMain::cmdExit, 265, 397, 32, 14, "Quitter", "Arial", 11, false, SystemColors::WindowText, false,
          false, true},
-        {&TfrmMain::cmdExit, 265, 397, 32, 14, "Quitter", "Arial", 11, false, SystemColors::WindowText, false, false,
-         true},
     };
     for (const LabelDesign &D : Labels) {
         auto *Label = new TLabel(this);
@@ -181,33 +188,21 @@ void TfrmMain::LeavColor(QWidget *Sender)
         Label->SetFontColor(QColor(0, 0, 0));
 }
 
-void TfrmMain::cmdExitClick(QWidget *) { close(); }
+void TfrmMain::cmdExitClick(QWidget *)
+{
+    close();
+}
 
 void TfrmMain::FormCloseQuery(bool &CanClose)
 {
     CanClose = TConfirmationBox::Ask(this, "Confirmation", "Voulez-vous quitter le jeux ?");
 }
 
-void TfrmMain::closeEvent(QCloseEvent *Event)
-{
-    if (!FCloseConfirmed && !FAsking) {
-        bool CanClose = true;
-        FAsking = true;
-        FormCloseQuery(CanClose);
-        FAsking = false;
-        FCloseConfirmed = CanClose;
-    }
-    if (FCloseConfirmed)
-        Event->accept();
-    else
-        Event->ignore();
-}
-
-bool TfrmMain::SessionEndQuery()
+bool TfrmMain::MayClose()
 {
     if (FCloseConfirmed)
         return true;
-    if (FAsking) // a confirmation is already open; it will answer
+    if (FAsking) // a confirmation is already open; it answers for both
         return false;
     bool CanClose = true;
     FAsking = true;
@@ -217,19 +212,38 @@ bool TfrmMain::SessionEndQuery()
     return CanClose;
 }
 
+void TfrmMain::closeEvent(QCloseEvent *Event)
+{
+    if (MayClose())
+        Event->accept();
+    else
+        Event->ignore();
+}
+
+bool TfrmMain::SessionEndQuery()
+{
+    return MayClose();
+}
+
 void TfrmMain::FormCreate()
 {
-    Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry, Timer1,
-                                              WinAnimateTimer);
+    Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry,
+                                              Timer1, WinAnimateTimer);
     Board->OnPictureChanged = [this](const QImage &Picture) { GrilleImage->SetPicture(Picture); };
     Geometry.GridHeight = GrilleImage->height();
     CurrentCell = {40, 40};
     GameEngine1.Initialise();
 }
 
-void TfrmMain::Timer1Timer() { Board->Timer1Timer(); }
+void TfrmMain::Timer1Timer()
+{
+    Board->Timer1Timer();
+}
 
-void TfrmMain::lbPlayer1DblClick(QWidget *) { Board->TogglePlacement(); }
+void TfrmMain::lbPlayer1DblClick(QWidget *)
+{
+    Board->TogglePlacement();
+}
 
 void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
 {
@@ -237,7 +251,10 @@ void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
     lbCurrentPosition->SetCaption(QString("X = %1 , Y = %2").arg(CurrentCell.X).arg(CurrentCell.Y));
 }
 
-void TfrmMain::GrilleImageClick(QWidget *) { GameEngine1.Play(CurrentCell.X); }
+void TfrmMain::GrilleImageClick(QWidget *)
+{
+    GameEngine1.Play(CurrentCell.X);
+}
 
 void TfrmMain::GameEngine1GameWiner(TGameEngine &Sender)
 {
@@ -261,9 +278,15 @@ void TfrmMain::GameEngine1Play(TGameEngine &Sender)
     RefreshDisplay();
 }
 
-void TfrmMain::GameEngine1Initialisation(TGameEngine &Sender) { Sender.NewGame(); }
+void TfrmMain::GameEngine1Initialisation(TGameEngine &Sender)
+{
+    Sender.NewGame();
+}
 
-void TfrmMain::GameEngine1OverFlow(TGameEngine &) { TInformationBox::Show(this, QString("C'est saturé !!!")); }
+void TfrmMain::GameEngine1OverFlow(TGameEngine &)
+{
+    TInformationBox::Show(this, QString("C'est saturé !!!"));
+}
 
 void TfrmMain::GameEngine1NewGame(TGameEngine &)
 {
@@ -272,11 +295,20 @@ void TfrmMain::GameEngine1NewGame(TGameEngine &)
     cmdNew->setEnabled(false);
 }
 
-void TfrmMain::cmdResetClick(QWidget *) { GameEngine1.Initialise(); }
+void TfrmMain::cmdResetClick(QWidget *)
+{
+    GameEngine1.Initialise();
+}
 
-void TfrmMain::cmdNewClick(QWidget *) { GameEngine1.NewGame(); }
+void TfrmMain::cmdNewClick(QWidget *)
+{
+    GameEngine1.NewGame();
+}
 
-void TfrmMain::GameEngine1PlayerChage(TGameEngine &) { RefreshDisplay(); }
+void TfrmMain::GameEngine1PlayerChage(TGameEngine &)
+{
+    RefreshDisplay();
+}
 
 void TfrmMain::FormDestroy()
 {
@@ -285,7 +317,10 @@ void TfrmMain::FormDestroy()
     Board.reset();
 }
 
-void TfrmMain::WinAnimateTimerTimer() { Board->WinAnimateTimerTimer(); }
+void TfrmMain::WinAnimateTimerTimer()
+{
+    Board->WinAnimateTimerTimer();
+}
 
 void TfrmMain::cmdOptionsClick(QWidget *)
 {

@@ -90,6 +90,8 @@ protected:
 
 private:
     void CreateLayout();
+    // Asks once whether the window may close; a yes holds from then on.
+    bool MayClose();
 
     TGridGeometry Geometry; // holds GridHeight
     TPoint CurrentCell{40, 40};

@@ -36,8 +36,8 @@ QLineEdit *NameEdit(QWidget *Parent, int Left, int Top)
 } // namespace
 
 TfrmParam::TfrmParam(TfrmMain &frmMain)
-    : QDialog(&frmMain, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&frmMain, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       frmMain(frmMain)
 {
     setWindowTitle(QString("Paramètres"));
@@ -72,7 +72,10 @@ TfrmParam::TfrmParam(TfrmMain &frmMain)
     connect(txtPlayer2, &QLineEdit::textChanged, this, [this] { VerifyPlayersNames(); });
 }
 
-int TfrmParam::ShowModal() { return exec(); }
+int TfrmParam::ShowModal()
+{
+    return exec();
+}
 
 void TfrmParam::cmdOkClick()
 {
@@ -82,7 +85,10 @@ void TfrmParam::cmdOkClick()
     accept();
 }
 
-void TfrmParam::cmdCancelClick() { reject(); }
+void TfrmParam::cmdCancelClick()
+{
+    reject();
+}
 
 QString TfrmParam::TrimName(const QString &Name)
 {
