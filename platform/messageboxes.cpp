@@ -94,6 +94,7 @@ TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog
     FLabel->setObjectName("text");
     FLabel->setTextFormat(Qt::PlainText);
     FLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    FLabel->setMinimumWidth(200); // room for the caption in the title bar
     const QScreen *Screen = Parent && Parent->screen() ? Parent->screen() : QGuiApplication::primaryScreen();
     const QRect Area = Screen ? Screen->availableGeometry() : QRect(0, 0, 1024, 768);
     FLabel->setText(Wrapped(TLabel::Displayed(Text), FLabel->fontMetrics(), Area.width() / 2));
@@ -121,7 +122,6 @@ TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     Layout->addWidget(Buttons);
     Layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(220); // room for the caption in the title bar
 }
 
 QString TInformationBox::ShownText() const
