@@ -45,6 +45,7 @@ TEST_F(Window, StartsWithGameOneUnderWayAndNouveauGreyed)
 {
     EXPECT_EQ(Main.windowTitle(), QString("Colvane 4 - Par « Vaskrin  »"));
     EXPECT_EQ(Main.size(), QSize(332, 450));
+    EXPECT_EQ(Main.pos(), QPoint(408, 176));
     EXPECT_EQ(Main.minimumSize(), Main.maximumSize()) << "the window cannot be resized";
     EXPECT_FALSE(Main.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(Main.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -105,6 +106,11 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     Boxes.Queue("Esc", [&] {
         EXPECT_EQ(Text(Main.lbScore1), "0") << "the score changes once the box is closed";
         EXPECT_EQ(Main.Shape1->y(), 45) << "the circle stays on the winner";
+        // Behind the box the timers tick: the winning piece finishes growing.
+        for (int Wait = 0; Main.Timer1.Enabled() && Wait < 100; ++Wait)
+            QTest::qWait(10);
+        EXPECT_FALSE(Main.Timer1.Enabled());
+        EXPECT_EQ(CellOnScreen(Main, {1, 4}), FinishedLook(1));
         CheckedWhileOpen = true;
     });
     PlayColumn(Main, 1);
