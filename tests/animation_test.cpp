@@ -4,49 +4,20 @@
 // computed here from the frame pictures themselves.
 #include "boardanimation.h"
 #include "compositing.h"
+#include "frame_testing.h"
 #include "pictures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A frame straight from its strip: opaque where the strip is.
-struct RawFrame {
-    QImage Pixels; // ARGB32, 40 x 40
-};
-
-RawFrame Raw(int Player, int Frame)
-{
-    const QImage Strip = Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames();
-    return {Strip.copy(Frame * 40, 0, 40, 40).convertToFormat(QImage::Format_ARGB32)};
-}
-
-// Draws frames over a 40 x 40 patch as the game should: a pixel of a frame
-// shows when it is opaque and not pure white.
-QImage Overlay(QImage Patch, int Player, std::initializer_list<int> Frames)
-{
-    for (const int F : Frames) {
-        const QImage Frame = Raw(Player, F).Pixels;
-        for (int Y = 0; Y < 40; ++Y)
-            for (int X = 0; X < 40; ++X) {
-                const QRgb P = Frame.pixel(X, Y);
-                if (qAlpha(P) != 0 && (P | 0xff000000u) != qRgb(255, 255, 255))
-                    Patch.setPixel(X, Y, P | 0xff000000u);
-            }
-    }
-    return Patch;
-}
-
-QImage WhiteCell()
-{
-    QImage Cell(40, 40, QImage::Format_RGB32);
-    Cell.fill(Qt::white);
-    return Cell;
-}
+using testing_frames::Overlay;
+using testing_frames::RawFrame;
+using testing_frames::WhiteCell;
 
 QImage Finished(int Player)
 {
-    return Overlay(WhiteCell(), Player, {0, 1, 2, 3});
+    return testing_frames::FinishedLook(Player);
 }
 
 class Animation : public ::testing::Test {
@@ -131,7 +102,7 @@ TEST(ComposeSprite, KeyColouredPixelsShowTheBoardAndOthersReplaceIt)
     // Player 2's last frame, over white: its 13 pure white pixels and its
     // surroundings take the key colour.
     const QImage Sprite = Overlay(WhiteCell(), 2, {3});
-    const QImage Frame = Raw(2, 3).Pixels;
+    const QImage Frame = RawFrame(2, 3);
     auto Output = std::make_unique<QImage>();
     ComposeSprite(Board, Sprite, {100, 50}, {100, 50}, Output);
     EXPECT_EQ(Board, Before) << "Board is not changed";

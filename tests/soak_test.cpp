@@ -106,9 +106,11 @@ protected:
             << "step " << Step << ": " << Boxes.LastTexts().toStdString();
 
         const QImage Picture = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
+        const TGridGeometry Geometry{Grid::PictureHeight};
         for (int Column = 1; Column <= 7; ++Column)
             for (int Row = 1; Row <= 6; ++Row) {
-                const QImage Cell = Picture.copy(41 * Column - 40, 247 - 41 * Row, 40, 40);
+                const TPoint P = Geometry.CellToPixel(Column, Row);
+                const QImage Cell = Picture.copy(P.X, P.Y, 40, 40);
                 ASSERT_EQ(Cell, Looks[static_cast<std::size_t>(M.Cells[Column - 1][Row - 1])])
                     << "step " << Step << ", cell " << Column << ", " << Row;
             }

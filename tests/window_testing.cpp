@@ -1,7 +1,6 @@
 #include "window_testing.h"
 
 #include "messageboxes.h"
-#include "pictures.h"
 #include "uparam.h"
 
 #include <QAbstractButton>
@@ -129,26 +128,8 @@ void GrowPiece(TfrmMain &Window)
 QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
 {
     const QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const TPoint P{41 * Cell.X - 40, 247 - 41 * Cell.Y};
+    const TPoint P = TGridGeometry{Grid::PictureHeight}.CellToPixel(Cell);
     return Shot.copy(Window.GrilleImage->x() + P.X, Window.GrilleImage->y() + P.Y, 40, 40);
-}
-
-QImage FinishedLook(int Player)
-{
-    QImage Cell(40, 40, QImage::Format_RGB32);
-    Cell.fill(Qt::white);
-    if (Player == 0)
-        return Cell;
-    const QImage Strip = (Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames())
-                             .convertToFormat(QImage::Format_ARGB32);
-    for (int F = 0; F < 4; ++F)
-        for (int Y = 0; Y < 40; ++Y)
-            for (int X = 0; X < 40; ++X) {
-                const QRgb P = Strip.pixel(F * 40 + X, Y);
-                if (qAlpha(P) != 0 && (P | 0xff000000u) != qRgb(255, 255, 255))
-                    Cell.setPixel(X, Y, P | 0xff000000u);
-            }
-    return Cell;
 }
 
 } // namespace testing_window

@@ -2,6 +2,7 @@
 // Helpers for driving the real windows: answering modal boxes as a player
 // would, clicking the grid, and reading what the grid shows.
 
+#include "frame_testing.h"
 #include "umain_01.h"
 
 #include <QMessageBox>
@@ -64,7 +65,7 @@ void GrowPiece(TfrmMain &Window);
 
 // The 40 x 40 interior of a cell as the grid picture on screen shows it.
 QImage CellOnScreen(TfrmMain &Window, TPoint Cell);
-// A cell as it looks with each player's finished piece (0: empty).
-QImage FinishedLook(int Player);
+
+using testing_frames::FinishedLook;
 
 } // namespace testing_window

@@ -1,0 +1,39 @@
+#include "frame_testing.h"
+
+#include "pictures.h"
+
+namespace testing_frames {
+
+QImage RawFrame(int Player, int Frame)
+{
+    const QImage Strip = Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames();
+    return Strip.copy(Frame * 40, 0, 40, 40).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage WhiteCell()
+{
+    QImage Cell(40, 40, QImage::Format_RGB32);
+    Cell.fill(Qt::white);
+    return Cell;
+}
+
+QImage Overlay(QImage Patch, int Player, std::initializer_list<int> Frames)
+{
+    for (const int F : Frames) {
+        const QImage Frame = RawFrame(Player, F);
+        for (int Y = 0; Y < 40; ++Y)
+            for (int X = 0; X < 40; ++X) {
+                const QRgb P = Frame.pixel(X, Y);
+                if (qAlpha(P) != 0 && (P | 0xff000000u) != qRgb(255, 255, 255))
+                    Patch.setPixel(X, Y, P | 0xff000000u);
+            }
+    }
+    return Patch;
+}
+
+QImage FinishedLook(int Player)
+{
+    return Player == 0 ? WhiteCell() : Overlay(WhiteCell(), Player, {0, 1, 2, 3});
+}
+
+} // namespace testing_frames
