@@ -1,7 +1,8 @@
 // The cost of one placement tick and one winning tick, compositions
 // included; then the schedule the real timers keep, from a move to each
 // frame being composed, against the animation's design (60, 85, 110 and
-// 135 ms for the first move after start-up, 25, 50, 75 and 100 ms later).
+// 135 ms for the first move after start-up, 25, 50, 75 and 100 ms later),
+// and when the first tick comes after each change the timer's rules cover.
 #include "boardanimation.h"
 #include "pictures.h"
 
@@ -85,11 +86,11 @@ std::vector<double> FrameTimes(Rig &R, int Column)
     return Times;
 }
 
-void Report(const char *What, const std::vector<double> &Deviations)
+void Report(const char *What, const std::vector<double> &Deviations, const char *Unit = "frames")
 {
     std::vector<double> Sorted = Deviations;
     std::sort(Sorted.begin(), Sorted.end());
-    std::printf("%-34s frames %4zu  median |deviation| %.2f ms  worst %.2f ms\n", What, Sorted.size(),
+    std::printf("%-34s %s %4zu  median |deviation| %.2f ms  worst %.2f ms\n", What, Unit, Sorted.size(),
                 Sorted[Sorted.size() / 2], Sorted.back());
 }
 
@@ -114,6 +115,43 @@ void MeasureSchedule()
     Report("later moves", Later);
 }
 
+// When the first tick comes after a change made 200 ms into a 400 ms
+// period: enabling again or giving the same interval keeps it (tick at
+// 400), a new interval of 300 ms restarts it from the change (tick at 500).
+void MeasureTimerRules()
+{
+    struct Case {
+        const char *What;
+        double Expected;
+        void (*Change)(TTimer &);
+    };
+    const Case Cases[] = {
+        {"enabled again at 200 ms", 400, [](TTimer &T) { T.SetEnabled(true); }},
+        {"same interval at 200 ms", 400, [](TTimer &T) { T.SetInterval(400); }},
+        {"new interval 300 at 200 ms", 500, [](TTimer &T) { T.SetInterval(300); }},
+    };
+    std::printf("\nFirst tick after a change to a 400 ms timer (5 runs each)\n");
+    for (const Case &C : Cases) {
+        std::vector<double> Deviations;
+        for (int Run = 0; Run < 5; ++Run) {
+            TTimer Timer(400);
+            QElapsedTimer Clock;
+            QEventLoop Loop;
+            double At = -1;
+            Timer.OnTimer = [&] {
+                At = Clock.nsecsElapsed() / 1e6;
+                Loop.quit();
+            };
+            Clock.start();
+            Timer.SetEnabled(true);
+            QTimer::singleShot(200, Qt::PreciseTimer, [&] { C.Change(Timer); });
+            Loop.exec();
+            Deviations.push_back(std::abs(At - C.Expected));
+        }
+        Report(C.What, Deviations, "ticks ");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -123,4 +161,5 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     MeasureSchedule();
+    MeasureTimerRules();
 }

@@ -21,6 +21,8 @@ public:
     void SetEnabled(bool Value);
     int Interval() const { return FInterval; }
     void SetInterval(int Milliseconds);
+    // Milliseconds left until the next tick; -1 when no tick is due.
+    int RemainingTime() const { return FTimer.remainingTime(); }
 
     std::function<void()> OnTimer;
 

@@ -3,10 +3,20 @@
 # close requests arrive as on a desktop), plays with a real pointer, checks
 # the screen, asks to close with Alt+F4 and refuses, then quits through
 # "Quitter" and expects the program to end with status 0.
+#
+# Every step waits, with a bound, for what a player would wait for: the
+# window on screen and active before the first click, the piece drawn
+# before its pixels are judged, the box active before a key goes to it, the
+# program gone before its status is read. No fixed pause decides a result.
 set -u
 GAME="$1"
+HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
 XVFB= WM= PID=
+
+# A sanitized game needs its leak suppressions however the test is started.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 
 cleanup() {
     for P in $PID $WM $XVFB; do kill "$P" 2>/dev/null; done
@@ -30,54 +40,102 @@ within() {
     done
     return 0
 }
+visible() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+# True when window $1 (decimal id) is the one the window manager made active.
+active() {
+    A=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -n "$A" ] && [ "$(printf '%d' "$A")" = "$1" ]
+}
+# Waits until window $1 is active, asking the window manager again while
+# it is not: a window that has just appeared may not have the focus yet.
+make_active() {
+    I=0
+    while ! active "$1"; do
+        I=$((I + 1))
+        [ "$I" -ge 100 ] && return 1
+        [ $((I % 10)) -eq 1 ] && xdotool windowactivate "$1" >/dev/null 2>&1
+        sleep 0.1
+    done
+    return 0
+}
+shoot() { import -window "$WIN" "$WORK/shot.png" 2>/dev/null; }
 pixel() { convert "$WORK/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:; }
-shoot() { import -window "$WIN" "$WORK/shot.png"; }
+# Waits until pixel ($1, $2) of the window shows colour $3 (or, with "!",
+# any colour but $4); LAST holds the last colour seen.
+shows() {
+    shoot || return 1
+    LAST=$(pixel "$1" "$2")
+    if [ "$3" = "!" ]; then [ "$LAST" != "$4" ]; else [ "$LAST" = "$3" ]; fi
+}
+until_shows() {
+    I=0
+    while ! shows "$@"; do
+        I=$((I + 1))
+        [ "$I" -ge 100 ] && return 1
+        sleep 0.1
+    done
+    return 0
+}
+confirmation_shown() { [ -n "$(visible '^Confirmation$')" ]; }
+confirmation_gone() { [ -z "$(visible '^Confirmation$')" ]; }
+gone() { ! kill -0 "$PID" 2>/dev/null; }
 
+DISPLAY_NUMBER=
 for N in $(seq 101 160); do
     [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ] || { DISPLAY_NUMBER=$N; break; }
 done
+[ -n "$DISPLAY_NUMBER" ] || fail "no free display number"
 export DISPLAY=":$DISPLAY_NUMBER"
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
 within 100 xdpyinfo || fail "Xvfb did not start"
-openbox >"$WORK/wm.log" 2>&1 &
+# Openbox runs its start-up command once it manages windows, which is
+# later than it announces itself on the root window.
+openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
 WM=$!
-within 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "the window manager did not start"
+within 100 test -e "$WORK/wm-ready" || fail "the window manager did not start"
 
 "$GAME" >"$WORK/game.log" 2>&1 &
 PID=$!
-within 100 xdotool search --name 'Colvane 4' || fail "no game window"
-WIN=$(xdotool search --name 'Colvane 4' | head -n 1)
-sleep 0.3
+within 150 sh -c "xdotool search --onlyvisible --name 'Colvane 4' | grep -q ." || fail "no game window"
+WIN=$(visible 'Colvane 4')
+make_active "$WIN" || fail "the game window never became active"
 
-# Column 4 with a real click; the piece has grown after 135 ms.
+# Player 1's finished cross, at one pixel inside a cell of the bottom row.
+CROSS="41,33,107"
+WHITE="255,255,255"
+
+# Column 4 with a real click.
 xdotool mousemove --window "$WIN" 165 347 click 1
-sleep 0.6
-shoot
-# A pixel on player 1's finished cross in cell (4, 1).
-P=$(pixel 162 335)
-[ "$P" = "41,33,107" ] || fail "cell (4, 1) shows $P, not player 1's piece"
+until_shows 162 335 "$CROSS" || fail "cell (4, 1) shows $LAST, not player 1's piece"
 
-# A real double-click on column 6 places one piece: player 2's.
+# A real double-click on column 6 places one piece: player 2's. A click on
+# column 1 follows; events come in order, so once its piece shows, the
+# double-click has been handled entirely. Had it placed two pieces, the
+# second would be player 1's in (6, 2) and column 1 would get player 2's.
 xdotool mousemove --window "$WIN" 244 347 click --repeat 2 --delay 60 1
-sleep 0.6
-shoot
-[ "$(pixel 245 345)" != "255,255,255" ] || fail "no piece in cell (6, 1)"
-[ "$(pixel 245 304)" = "255,255,255" ] || fail "the double-click placed a second piece"
+until_shows 245 345 ! "$WHITE" || fail "no piece in cell (6, 1)"
+xdotool mousemove --window "$WIN" 41 347 click 1
+until_shows 39 335 "$CROSS" || fail "cell (1, 1) shows $LAST, not player 1's piece: the double-click played twice?"
+shows 245 304 "$WHITE" || fail "the double-click placed a second piece: cell (6, 2) shows $LAST"
 
-# Alt+F4 asks; Esc keeps the game.
-xdotool windowactivate --sync "$WIN" 2>/dev/null
-xdotool key --window "$WIN" alt+F4
-within 50 xdotool search --name '^Confirmation$' || fail "Alt+F4 did not ask"
+# Alt+F4 asks; Esc keeps the game. Keys go to whichever window is active,
+# so each waits until the intended one is.
+make_active "$WIN" || fail "the game window lost the focus"
+xdotool key alt+F4
+within 100 confirmation_shown || fail "Alt+F4 did not ask"
+make_active "$(visible '^Confirmation$')" || fail "the confirmation never became active"
 xdotool key Escape
-within 50 sh -c '! xdotool search --name "^Confirmation\$"' || fail "Esc did not close the confirmation"
-kill -0 "$PID" 2>/dev/null || fail "the game ended on Esc"
+within 100 confirmation_gone || fail "Esc did not close the confirmation"
+gone && fail "the game ended on Esc"
 
 # "Quitter", then Enter: "Oui" is the default.
+make_active "$WIN" || fail "the game window did not get the focus back"
 xdotool mousemove --window "$WIN" 280 404 click 1
-within 50 xdotool search --name '^Confirmation$' || fail "Quitter did not ask"
+within 100 confirmation_shown || fail "Quitter did not ask"
+make_active "$(visible '^Confirmation$')" || fail "the confirmation never became active"
 xdotool key Return
-within 100 sh -c "! kill -0 $PID" || fail "the game did not end on Oui"
+within 300 gone || fail "the game did not end on Oui"
 wait "$PID"
 STATUS=$?
 PID=

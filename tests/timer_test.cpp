@@ -1,92 +1,112 @@
 // Guards the timer behaviour the animations rely on: re-enabling or giving
 // the same interval keeps the period, a new interval restarts it, disabling
-// stops ticks, and ticks arrive inside nested event loops. Margins are wide:
-// each case tells a kept period from a restarted one by hundreds of ms.
+// stops ticks, and ticks arrive inside nested event loops. Each case reads
+// the time left until the next tick before and after the change, so it
+// proves its rule however slowly a busy machine runs: a kept period can
+// only have shrunk, a restarted one is longer than what was left.
 #include "timer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs the event loop for a while, doing Action at After ms.
-void RunFor(int Milliseconds, int After = -1, const std::function<void()> &Action = {})
-{
-    QEventLoop Loop;
-    if (Action)
-        QTimer::singleShot(After, Qt::PreciseTimer, Action);
-    QTimer::singleShot(Milliseconds, Qt::PreciseTimer, &Loop, &QEventLoop::quit);
-    Loop.exec();
-}
+// Long enough that no tick comes during a case, even on a stalled machine.
+constexpr int Long = 1000000;
 
-struct Ticks {
-    explicit Ticks(TTimer &Timer)
-    {
-        Clock.start();
-        Timer.OnTimer = [this] { At.push_back(Clock.elapsed()); };
-    }
-    QElapsedTimer Clock;
-    std::vector<qint64> At;
-};
+// Runs the event loop until some of the period has gone, so that a restart
+// cannot leave the same time as before.
+int AfterSomeOfThePeriod(const TTimer &Timer)
+{
+    const bool Gone = QTest::qWaitFor([&] { return Timer.RemainingTime() < Timer.Interval() - 20; }, 10000);
+    EXPECT_TRUE(Gone);
+    return Timer.RemainingTime();
+}
 
 } // namespace
 
 TEST(Timer, EnablingAnEnabledTimerKeepsItsPeriod)
 {
-    TTimer Timer(400);
-    Ticks T(Timer);
+    TTimer Timer(Long);
     Timer.SetEnabled(true);
-    RunFor(520, 200, [&] { Timer.SetEnabled(true); });
-    ASSERT_EQ(T.At.size(), 1u) << "a restart would tick at 600 ms, after this run";
-    EXPECT_GE(T.At[0], 390);
+    const int Before = AfterSomeOfThePeriod(Timer);
+    Timer.SetEnabled(true);
+    EXPECT_TRUE(Timer.Enabled());
+    EXPECT_LE(Timer.RemainingTime(), Before) << "the period started again";
+    EXPECT_GE(Timer.RemainingTime(), 0);
 }
 
 TEST(Timer, GivingTheSameIntervalKeepsThePeriod)
 {
-    TTimer Timer(400);
-    Ticks T(Timer);
+    TTimer Timer(Long);
     Timer.SetEnabled(true);
-    RunFor(520, 200, [&] { Timer.SetInterval(400); });
-    ASSERT_EQ(T.At.size(), 1u);
+    const int Before = AfterSomeOfThePeriod(Timer);
+    Timer.SetInterval(Long);
+    EXPECT_LE(Timer.RemainingTime(), Before) << "the period started again";
 }
 
 TEST(Timer, ANewIntervalRestartsThePeriodFromThatMoment)
 {
-    TTimer Timer(400);
-    Ticks T(Timer);
+    TTimer Timer(Long);
     Timer.SetEnabled(true);
-    RunFor(650, 200, [&] { Timer.SetInterval(300); });
-    ASSERT_EQ(T.At.size(), 1u) << "no tick at 400 ms; one at about 500";
-    EXPECT_GE(T.At[0], 480);
+    const int Before = AfterSomeOfThePeriod(Timer);
+    // One millisecond longer: a restart leaves more time than was left; a
+    // period kept, or one merely lengthened, does not.
+    Timer.SetInterval(Long + 1);
+    EXPECT_EQ(Timer.Interval(), Long + 1);
+    EXPECT_GT(Timer.RemainingTime(), Before);
+    EXPECT_LE(Timer.RemainingTime(), Long + 1);
 }
 
 TEST(Timer, DisablingStopsTicksAndADisabledTimerStoresItsInterval)
 {
-    TTimer Timer(50);
-    Ticks T(Timer);
+    TTimer Timer(1);
+    int Ticks = 0;
+    Timer.OnTimer = [&] { ++Ticks; };
     Timer.SetEnabled(true);
     Timer.SetEnabled(false);
-    Timer.SetInterval(30);
-    RunFor(200);
-    EXPECT_TRUE(T.At.empty());
-    EXPECT_EQ(Timer.Interval(), 30);
+    Timer.SetInterval(2);
+    EXPECT_EQ(Timer.RemainingTime(), -1) << "no tick is due";
+    // However long the loop runs, a stopped timer never ticks.
+    QTest::qWait(100);
+    EXPECT_EQ(Ticks, 0);
+    EXPECT_EQ(Timer.Interval(), 2);
     EXPECT_FALSE(Timer.Enabled());
+    Timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks > 0; }, 10000)) << "enabled again, it ticks";
+}
+
+TEST(Timer, AnIntervalOfZeroNeverTicks)
+{
+    TTimer Timer(0);
+    Timer.SetEnabled(true);
+    EXPECT_TRUE(Timer.Enabled());
+    EXPECT_EQ(Timer.RemainingTime(), -1);
 }
 
 TEST(Timer, TicksArriveInsideANestedLoop)
 {
     TTimer Timer(20);
-    Ticks T(Timer);
-    std::size_t TicksInside = 0;
+    int Ticks = 0;
+    int TicksInside = -1;
     Timer.SetEnabled(true);
+    QEventLoop Outer;
     QTimer::singleShot(0, [&] {
-        // As a modal box does: a loop of its own inside a handler.
-        RunFor(300);
-        TicksInside = T.At.size();
+        // As a modal box does: a loop of its own inside a handler, left
+        // once three ticks have come (or, should none come, after 10 s).
+        QEventLoop Nested;
+        Timer.OnTimer = [&] {
+            if (++Ticks == 3)
+                Nested.quit();
+        };
+        QTimer::singleShot(10000, &Nested, &QEventLoop::quit);
+        Nested.exec();
+        TicksInside = Ticks;
+        Outer.quit();
     });
-    RunFor(400);
-    EXPECT_GE(TicksInside, 5u);
+    Outer.exec();
+    EXPECT_GE(TicksInside, 3);
 }

@@ -107,9 +107,7 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
         EXPECT_EQ(Text(Main.lbScore1), "0") << "the score changes once the box is closed";
         EXPECT_EQ(Main.Shape1->y(), 45) << "the circle stays on the winner";
         // Behind the box the timers tick: the winning piece finishes growing.
-        for (int Wait = 0; Main.Timer1.Enabled() && Wait < 100; ++Wait)
-            QTest::qWait(10);
-        EXPECT_FALSE(Main.Timer1.Enabled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.Timer1.Enabled(); }, 10000));
         EXPECT_EQ(CellOnScreen(Main, {1, 4}), FinishedLook(1));
         CheckedWhileOpen = true;
     });
