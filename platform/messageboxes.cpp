@@ -1,5 +1,6 @@
 #include "messageboxes.h"
 
+#include "bidi.h"
 #include "controls.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 QString ApplicationTitle(const QString &ProgramPath)
@@ -40,16 +42,30 @@ void CentreOnScreen(QWidget *Window)
 
 namespace {
 
+// The characters as a reader sees them: each grapheme cluster (a letter
+// with its accents, an emoji with its modifiers) whole.
+QStringList Graphemes(const QString &Word)
+{
+    QStringList Result;
+    QTextBoundaryFinder Finder(QTextBoundaryFinder::Grapheme, Word);
+    qsizetype From = 0;
+    while (Finder.toNextBoundary() != -1) {
+        Result << Word.mid(From, Finder.position() - From);
+        From = Finder.position();
+    }
+    return Result;
+}
+
 // Breaks Text into lines no wider than Width: between words where it can,
-// inside a word too long for a line otherwise.
+// between grapheme clusters of a word too long for a line otherwise; never
+// inside a character. Each line is balanced for direction on its own.
 QString Wrapped(const QString &Text, const QFontMetrics &Metrics, int Width)
 {
-    QString Result, Line;
+    QStringList Lines;
+    QString Line;
     int LineWidth = 0;
     const auto Flush = [&] {
-        if (!Result.isEmpty())
-            Result += '\n';
-        Result += Line;
+        Lines << Line;
         Line.clear();
         LineWidth = 0;
     };
@@ -69,16 +85,16 @@ QString Wrapped(const QString &Text, const QFontMetrics &Metrics, int Width)
             LineWidth = WordWidth;
             continue;
         }
-        for (const QChar C : Word) {
-            const int CharWidth = Metrics.horizontalAdvance(C);
-            if (LineWidth + CharWidth > Width && !Line.isEmpty())
+        for (const QString &Cluster : Graphemes(Word)) {
+            const int ClusterWidth = Metrics.horizontalAdvance(Cluster);
+            if (LineWidth + ClusterWidth > Width && !Line.isEmpty())
                 Flush();
-            Line += C;
-            LineWidth += CharWidth;
+            Line += Cluster;
+            LineWidth += ClusterWidth;
         }
     }
     Flush();
-    return Result;
+    return Bidi::Balanced(Lines).join('\n');
 }
 
 } // namespace

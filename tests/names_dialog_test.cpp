@@ -150,7 +150,7 @@ TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndTheWindowShowsThemAtOnce)
         GrowPiece(Main);
     }
     ASSERT_FALSE(Boxes.Seen.empty());
-    EXPECT_EQ(Boxes.Seen.back().Text, "Bravo :   Ana  ! ");
+    EXPECT_EQ(Boxes.Seen.back().Text, "Bravo : " + Isolated("  Ana ") + " ! ");
 }
 
 TEST_F(NamesDialog, CancellingInAnyWayStoresNothingAndTheNextOpeningRestores)
@@ -273,8 +273,8 @@ TEST_F(NamesDialog, AnyTextIsStoredWholeAndShownLiterally)
         GrowPiece(Main);
     }
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(Boxes.Seen[0].Text, "Bravo : " + Long + " ! ");
-    EXPECT_EQ(Shown.remove('\n'), "Bravo : " + Long + " ! ") << "the box shows the whole name";
+    EXPECT_EQ(Boxes.Seen[0].Text, "Bravo : " + Isolated(Long) + " ! ");
+    EXPECT_EQ(Unwrapped(Shown), "Bravo : " + Long + " ! ") << "the box shows the whole name";
     const QRect Screen = Main.screen()->availableGeometry();
     EXPECT_LE(BoxSize.width(), Screen.width());
     EXPECT_LE(BoxSize.height(), Screen.height()) << "and still fits on the screen";

@@ -1,6 +1,7 @@
 // Guards the main window as the players use it: what it shows at start-up,
 // after a move, a win, a draw and a full column; its commands; the quit
 // confirmation; and that names are always shown as plain text.
+#include "bidi.h"
 #include "messageboxes.h"
 #include "systemcolors.h"
 #include "window_testing.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace testing_window;
@@ -117,7 +119,7 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     const SeenBox &Box = Boxes.Seen[0];
     EXPECT_TRUE(Box.Information);
     EXPECT_EQ(Box.Title, ApplicationTitle());
-    EXPECT_EQ(Box.Text, "Bravo : Tamsel ! ");
+    EXPECT_EQ(Box.Text, "Bravo : \u2068Tamsel\u2069 ! ");
     EXPECT_EQ(Box.Buttons, QStringList{"OK"});
     EXPECT_EQ(Box.DefaultButton, "OK");
 
@@ -338,8 +340,8 @@ TEST_F(Window, NamesAreShownAsPlainText)
     });
     Play({1, 2, 1, 2, 1, 2, 1});
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(Boxes.Seen[0].Text, "Bravo : " + QString::fromStdString(Markup) + " ! ");
-    EXPECT_EQ(Shown.remove('\n'), "Bravo : " + QString::fromStdString(Markup) + " ! ");
+    EXPECT_EQ(Boxes.Seen[0].Text, "Bravo : " + Isolated(QString::fromStdString(Markup)) + " ! ");
+    EXPECT_EQ(Shown.remove('\n'), "Bravo : " + Isolated(QString::fromStdString(Markup)) + " ! ");
 }
 
 TEST(ApplicationTitle, IsTheProgramNameCutAtItsFirstDotInLowerCaseButTheFirstLetter)
@@ -348,4 +350,112 @@ TEST(ApplicationTitle, IsTheProgramNameCutAtItsFirstDotInLowerCaseButTheFirstLet
     EXPECT_EQ(ApplicationTitle("C:/Jeux/COLVANE4.EXE"), "Colvane4");
     EXPECT_EQ(ApplicationTitle("/opt/x/colvane.v2.bin"), "colvane");
     EXPECT_EQ(ApplicationTitle("/opt/x/.hidden"), "");
+}
+
+// ---------------------------------------------------------------- hostile names in the box
+
+namespace {
+
+// The lines of a box's text as it shows them.
+QStringList ShownLines(const QString &Text)
+{
+    TInformationBox Box(nullptr, Text);
+    return Box.ShownText().split('\n');
+}
+
+QString Repeated(const char32_t *Cluster, int Times)
+{
+    QString Result;
+    for (int I = 0; I < Times; ++I)
+        Result += QString::fromUcs4(Cluster);
+    return Result;
+}
+
+} // namespace
+
+TEST(InformationBox, WrapsALongNameBetweenWholeCharactersOnly)
+{
+    const QString SkinTone = QString::fromUcs4(U"\U0001F3FD");
+    const QString Names[] = {
+        Repeated(U"\U0001F600", 400),           // emoji, two UTF-16 units each
+        Repeated(U"e\u0301", 400),              // a letter and its combining accent
+        Repeated(U"\U0001F44D\U0001F3FD", 200), // a hand and its skin tone
+    };
+    for (const QString &Name : Names) {
+        const QStringList Lines = ShownLines("Bravo : " + Isolated(Name) + " ! ");
+        ASSERT_GT(Lines.size(), 2) << "the name is long enough to wrap";
+        EXPECT_EQ(Unwrapped(Lines.join('\n')), "Bravo : " + Name + " ! ") << "nothing lost or added";
+        for (const QString &Line : Lines) {
+            const QString Visible = Unwrapped(Line);
+            ASSERT_FALSE(Visible.isEmpty());
+            EXPECT_FALSE(Visible.front().isLowSurrogate()) << "half a character begins a line";
+            EXPECT_FALSE(Visible.back().isHighSurrogate()) << "half a character ends a line";
+            EXPECT_NE(Visible.front(), QChar(0x0301)) << "an accent cut from its letter";
+            EXPECT_FALSE(Visible.startsWith(SkinTone)) << "a skin tone cut from its hand";
+        }
+    }
+}
+
+TEST(InformationBox, EveryWrappedLineKeepsItsDirectionToItself)
+{
+    // An isolate cut by a line end is closed there and opened again.
+    const QString Name = QChar(0x202E) + QString(300, 'x');
+    const QStringList Lines = ShownLines("Bravo : " + Isolated(Name) + " ! ");
+    ASSERT_GT(Lines.size(), 1);
+    for (const QString &Line : Lines)
+        EXPECT_EQ(Line.count(QChar(0x2068)), Line.count(QChar(0x2069))) << Line.toStdString();
+}
+
+namespace {
+
+// Where on its line a box shows a character: the x of its logical place.
+qreal ShownX(const QString &Line, qsizetype Index)
+{
+    QTextLayout Layout(Line, QApplication::font());
+    Layout.beginLayout();
+    QTextLine L = Layout.createLine();
+    Layout.endLayout();
+    return L.cursorToX(static_cast<int>(Index));
+}
+
+} // namespace
+
+TEST_F(Window, ANameThatOverridesTheDirectionCannotReorderTheBox)
+{
+    // A right-to-left override the name never closes: shown plainly, it
+    // would turn the rest of the message into "Bravo : ! exe.png".
+    const QString Hostile = QChar(0x202E) + QString("gnp.exe");
+    Main.GameEngine1.SetPlayer1Name(Hostile.toStdString());
+    QString Shown;
+    Boxes.Queue("Return", [&] {
+        auto *Box = dynamic_cast<TInformationBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Shown = Box->ShownText();
+    });
+    Play({1, 2, 1, 2, 1, 2, 1});
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, "Bravo : " + Isolated(Hostile) + " ! ");
+    ASSERT_FALSE(Shown.contains('\n'));
+    const qsizetype Bang = Shown.indexOf('!');
+    const qreal BangX = ShownX(Shown, Bang);
+    EXPECT_GT(ShownX(Shown, Shown.indexOf(':')), ShownX(Shown, 0)) << "\"Bravo :\" reads left to right";
+    for (const char *Letter : {"g", "n", "p", "e", "x"})
+        EXPECT_LT(ShownX(Shown, Shown.indexOf(Letter)), BangX) << "the name stays before \" ! \"";
+}
+
+TEST(Bidi, AnIsolatedNameCannotCloseTheIsolateItIsIn)
+{
+    const QChar FSI(0x2068), PDI(0x2069), RLI(0x2067), RLO(0x202E);
+    const std::pair<QString, QString> Cases[] = {
+        {"Ana", FSI + QString("Ana") + PDI},
+        {"", QString(FSI) + PDI},
+        // A closer of its own would end the isolate early: it goes.
+        {PDI + QString(RLO) + "x", FSI + QString(RLO) + "x" + PDI},
+        // An isolate the name opens is closed before the name's end.
+        {RLI + QString("y"), FSI + QString(RLI) + "y" + PDI + PDI},
+        // A balanced pair inside the name stays as it is.
+        {RLI + QString("z") + PDI, FSI + QString(RLI) + "z" + PDI + PDI},
+    };
+    for (const auto &[Name, Expected] : Cases)
+        EXPECT_EQ(Bidi::Isolated(Name), Expected) << Name.toStdString();
 }

@@ -100,6 +100,10 @@ void BoxAnswerer::Poll()
 
 void ClickGrid(TfrmMain &Window, int X, int Y)
 {
+    // QTest moves the one cursor of the screen, and a move to where it
+    // already is (left there by an earlier window) reports nothing: come
+    // from a neighbouring pixel so the grid always sees the move.
+    QTest::mouseMove(Window.GrilleImage, QPoint(X > 0 ? X - 1 : X + 1, Y));
     QTest::mouseMove(Window.GrilleImage, QPoint(X, Y));
     QTest::mouseClick(Window.GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
 }
@@ -130,6 +134,16 @@ QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
     const QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const TPoint P = TGridGeometry{Grid::PictureHeight}.CellToPixel(Cell);
     return Shot.copy(Window.GrilleImage->x() + P.X, Window.GrilleImage->y() + P.Y, 40, 40);
+}
+
+QString Isolated(const QString &Name)
+{
+    return QChar(0x2068) + Name + QChar(0x2069);
+}
+
+QString Unwrapped(QString Shown)
+{
+    return Shown.remove('\n').remove(QChar(0x2068)).remove(QChar(0x2069));
 }
 
 } // namespace testing_window

@@ -68,4 +68,10 @@ QImage CellOnScreen(TfrmMain &Window, TPoint Cell);
 
 using testing_frames::FinishedLook;
 
+// A plain name as the boxes show it inside a longer text: isolated.
+QString Isolated(const QString &Name);
+// A box's wrapped text as one line again, without the marks that keep
+// each line's direction to itself.
+QString Unwrapped(QString Shown);
+
 } // namespace testing_window

@@ -1,5 +1,6 @@
 #include "umain_01.h"
 
+#include "bidi.h"
 #include "fonts.h"
 #include "messageboxes.h"
 #include "pictures.h"
@@ -259,7 +260,10 @@ void TfrmMain::GrilleImageClick(QWidget *)
 void TfrmMain::GameEngine1GameWiner(TGameEngine &Sender)
 {
     Board->CopyWinLine(Sender);
-    TInformationBox::Show(this, "Bravo : " + FromEngine(Sender.GetCurrentPlayerName()) + " ! ");
+    // The name is isolated: whatever it holds, it cannot reorder the text
+    // around it.
+    TInformationBox::Show(this,
+                          "Bravo : " + Bidi::Isolated(FromEngine(Sender.GetCurrentPlayerName())) + " ! ");
     RefreshDisplay();
     Board->StartWinningLine();
     cmdNew->setEnabled(true);
