@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "application.h"
 #include "systemcolors.h"
 
 #include <QEnterEvent>
@@ -21,7 +22,7 @@ void TMouseControl::mouseReleaseEvent(QMouseEvent *Event)
     FPressed = false;
     FInDoubleClick = false;
     if (!WasDoubleClick && Inside && OnClick)
-        OnClick(this);
+        Guarded([this] { OnClick(this); });
 }
 
 void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
@@ -31,27 +32,27 @@ void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
     FPressed = true;
     FInDoubleClick = true;
     if (OnDblClick)
-        OnDblClick(this);
+        Guarded([this] { OnDblClick(this); });
 }
 
 void TMouseControl::mouseMoveEvent(QMouseEvent *Event)
 {
     if (OnMouseMove) {
         const QPoint P = Event->position().toPoint();
-        OnMouseMove(this, P.x(), P.y());
+        Guarded([&] { OnMouseMove(this, P.x(), P.y()); });
     }
 }
 
 void TMouseControl::enterEvent(QEnterEvent *)
 {
     if (OnMouseEnter)
-        OnMouseEnter(this);
+        Guarded([this] { OnMouseEnter(this); });
 }
 
 void TMouseControl::leaveEvent(QEvent *)
 {
     if (OnMouseLeave)
-        OnMouseLeave(this);
+        Guarded([this] { OnMouseLeave(this); });
 }
 
 // ---------------------------------------------------------------- TLabel

@@ -1,11 +1,13 @@
 #include "timer.h"
 
+#include "application.h"
+
 TTimer::TTimer(int Interval) : FInterval(Interval)
 {
     FTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&FTimer, &QTimer::timeout, [this] {
         if (OnTimer)
-            OnTimer();
+            Guarded(OnTimer);
     });
 }
 

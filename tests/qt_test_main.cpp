@@ -1,12 +1,14 @@
-// Runs GoogleTest suites inside a Qt application on the offscreen platform.
-#include <QApplication>
+// Runs GoogleTest suites inside the game's application object on the
+// offscreen platform.
+#include "application.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
+    TApplication App(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

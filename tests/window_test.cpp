@@ -459,3 +459,124 @@ TEST(Bidi, AnIsolatedNameCannotCloseTheIsolateItIsIn)
     for (const auto &[Name, Expected] : Cases)
         EXPECT_EQ(Bidi::Isolated(Name), Expected) << Name.toStdString();
 }
+
+// ---------------------------------------------------------------- the session's end
+
+namespace {
+
+// The session manager as the desktop drives it: it lets the game talk to
+// the player, and hears whether the game agrees to the end.
+struct FakeSessionEnd : TSessionEnd {
+    bool AllowsInteraction() override { return Interaction; }
+    void Release() override { ++Released; }
+    void Cancel() override { ++Cancelled; }
+    bool Interaction = true;
+    int Released = 0;
+    int Cancelled = 0;
+};
+
+// What the session manager sends once the session really ends. A quit
+// leaves every event loop to come ending at once; the application's own
+// loop, run once, clears that so the next test can run its boxes.
+void SessionDies()
+{
+    QEvent Quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &Quit);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+} // namespace
+
+TEST_F(Window, ASessionEndAsksAndNonCancelsIt)
+{
+    FakeSessionEnd Session;
+    Boxes.Queue("&Non");
+    Main.CommitDataRequest(Session);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, "Voulez-vous quitter le jeux ?");
+    EXPECT_EQ(Session.Released, 1);
+    EXPECT_EQ(Session.Cancelled, 1);
+    EXPECT_TRUE(Main.isVisible());
+
+    // A session that does not let the game talk is neither asked about
+    // nor held up.
+    FakeSessionEnd Silent;
+    Silent.Interaction = false;
+    Main.CommitDataRequest(Silent);
+    EXPECT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Silent.Cancelled, 0);
+}
+
+TEST_F(Window, AYesToASessionEndThatIsCancelledAnswersNoLaterClose)
+{
+    FakeSessionEnd Session;
+    Boxes.Queue("&Oui");
+    Main.CommitDataRequest(Session);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Session.Cancelled, 0);
+    EXPECT_TRUE(Main.isVisible()) << "the window waits for the session to end";
+
+    // Another program cancels the end: nothing more comes from the
+    // session. Every way a player closes the window asks again.
+    Boxes.Queue("&Non");
+    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    Boxes.Queue("Esc");
+    Main.close();
+    EXPECT_EQ(Boxes.Seen.size(), 3u);
+    EXPECT_TRUE(Main.isVisible());
+
+    // A later quit that no session end was agreed for asks too.
+    Boxes.Queue("&Non");
+    SessionDies();
+    EXPECT_EQ(Boxes.Seen.size(), 4u);
+    EXPECT_TRUE(Main.isVisible());
+}
+
+TEST_F(Window, TheEndOfASessionAgreedToClosesWithoutAskingTwice)
+{
+    Play({4});
+    FakeSessionEnd Session;
+    Boxes.Queue("Return"); // "Oui" is the default
+    Main.CommitDataRequest(Session);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    SessionDies();
+    EXPECT_EQ(Boxes.Seen.size(), 1u) << "asked once";
+    EXPECT_FALSE(Main.isVisible());
+}
+
+// ---------------------------------------------------------------- errors in handlers
+
+TEST_F(Window, AnErrorRaisedInAHandlerIsShownAndTheGameGoesOn)
+{
+    // As the desktop reports a timer it cannot have.
+    Main.cmdOptions->OnClick = [](QWidget *) { throw std::runtime_error("Pas assez de timers disponibles"); };
+    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    const SeenBox &Box = Boxes.Seen[0];
+    EXPECT_TRUE(Box.Information);
+    EXPECT_EQ(Box.Title, ApplicationTitle());
+    EXPECT_EQ(Box.Text, "Pas assez de timers disponibles");
+    EXPECT_EQ(Box.Buttons, QStringList{"OK"});
+
+    // One raised at a timer's tick, inside the event loop; the box opens
+    // once however often the timer goes on failing while it is open.
+    Main.WinAnimateTimer.OnTimer = [] { throw std::logic_error("Erreur dans un minuteur"); };
+    Main.WinAnimateTimer.SetInterval(1);
+    Main.WinAnimateTimer.SetEnabled(true);
+    Boxes.Queue("OK", [&] {
+        QTest::qWait(50);
+        Main.WinAnimateTimer.SetEnabled(false);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.Seen.size() == 2; }, 10000));
+    EXPECT_EQ(Boxes.Seen[1].Text, "Erreur dans un minuteur");
+    QTest::qWait(20);
+    EXPECT_EQ(Boxes.Seen.size(), 2u);
+
+    // The game goes on as before.
+    EXPECT_TRUE(Main.isVisible());
+    Play({3, 3});
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1);
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 2);
+    EXPECT_EQ(CellOnScreen(Main, {3, 2}), FinishedLook(2));
+}

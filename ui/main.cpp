@@ -3,14 +3,31 @@
 #include "umain_01.h"
 #include "uparam.h"
 
-#include <QApplication>
+#include "application.h"
+
 #include <QSessionManager>
 
 #include <memory>
 
+namespace {
+
+// Qt's session manager, as the main window sees a session end.
+class TQtSessionEnd : public TSessionEnd {
+public:
+    explicit TQtSessionEnd(QSessionManager &Manager) : Manager(Manager) {}
+    bool AllowsInteraction() override { return Manager.allowsInteraction(); }
+    void Release() override { Manager.release(); }
+    void Cancel() override { Manager.cancel(); }
+
+private:
+    QSessionManager &Manager;
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    QApplication Application(argc, argv);
+    TApplication Application(argc, argv);
     Application.setWindowIcon(QIcon(QPixmap::fromImage(Pictures::Icon())));
 
     auto frmMain = std::make_unique<TfrmMain>();
@@ -18,12 +35,8 @@ int main(int argc, char **argv)
     TfrmParam *frmParam = new TfrmParam(*frmMain);
     frmMain->SetParamDialog(frmParam);
     QObject::connect(&Application, &QGuiApplication::commitDataRequest, [&frmMain](QSessionManager &Manager) {
-        if (!Manager.allowsInteraction())
-            return;
-        const bool MayEnd = frmMain->SessionEndQuery();
-        Manager.release();
-        if (!MayEnd)
-            Manager.cancel();
+        TQtSessionEnd Session(Manager);
+        frmMain->CommitDataRequest(Session);
     });
 
     frmMain->show();

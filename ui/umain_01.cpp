@@ -1,5 +1,6 @@
 #include "umain_01.h"
 
+#include "application.h"
 #include "bidi.h"
 #include "fonts.h"
 #include "messageboxes.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -199,18 +201,25 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
     CanClose = TConfirmationBox::Ask(this, "Confirmation", "Voulez-vous quitter le jeux ?");
 }
 
-bool TfrmMain::MayClose()
+bool TfrmMain::Ask()
 {
-    if (FCloseConfirmed)
-        return true;
     if (FAsking) // a confirmation is already open; it answers for both
         return false;
     bool CanClose = true;
     FAsking = true;
     FormCloseQuery(CanClose);
     FAsking = false;
-    FCloseConfirmed = CanClose;
     return CanClose;
+}
+
+bool TfrmMain::MayClose()
+{
+    const bool SessionEndAgreed = std::exchange(FSessionEndConfirmed, false);
+    if (SessionEndAgreed && TApplication::CarryingOutQuit())
+        return true;
+    if (!isVisible()) // already closed: nothing left to ask about
+        return true;
+    return Ask();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *Event)
@@ -223,7 +232,18 @@ void TfrmMain::closeEvent(QCloseEvent *Event)
 
 bool TfrmMain::SessionEndQuery()
 {
-    return MayClose();
+    FSessionEndConfirmed = Ask();
+    return FSessionEndConfirmed;
+}
+
+void TfrmMain::CommitDataRequest(TSessionEnd &Session)
+{
+    if (!Session.AllowsInteraction())
+        return;
+    const bool MayEnd = SessionEndQuery();
+    Session.Release();
+    if (!MayEnd)
+        Session.Cancel();
 }
 
 void TfrmMain::FormCreate()

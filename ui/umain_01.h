@@ -18,6 +18,19 @@
 
 class TfrmParam;
 
+// What the desktop's session manager lets the game do while the session
+// ends; the program passes Qt's session manager through it.
+class TSessionEnd {
+public:
+    virtual ~TSessionEnd() = default;
+    // Asks to talk to the player; false when the session refuses.
+    virtual bool AllowsInteraction() = 0;
+    // The talk with the player is over.
+    virtual void Release() = 0;
+    // Asks the session not to end.
+    virtual void Cancel() = 0;
+};
+
 class TfrmMain : public QWidget {
 public:
     static constexpr int ClientWidth = 332;
@@ -82,21 +95,27 @@ public:
     void cmdOptionsClick(QWidget *Sender);
 
     // The desktop session is ending: asks like any other close request;
-    // false refuses the end.
+    // false refuses the end. A "Oui" answers the close that carries the
+    // end out (the application's quit) and no other: should the session
+    // end be cancelled, the next close asks again.
     bool SessionEndQuery();
+    // The session manager's request to save before the session ends.
+    void CommitDataRequest(TSessionEnd &Session);
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
     void CreateLayout();
-    // Asks once whether the window may close; a yes holds from then on.
+    // Whether the window may close now; asks unless the request is the
+    // quit that carries out a session end already agreed to.
     bool MayClose();
+    bool Ask();
 
     TGridGeometry Geometry; // holds GridHeight
     TPoint CurrentCell{40, 40};
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
-    bool FCloseConfirmed = false;
-    bool FAsking = false; // a close confirmation is open
+    bool FSessionEndConfirmed = false; // "Oui" to a session end not yet carried out
+    bool FAsking = false;              // a close confirmation is open
 };

@@ -1,5 +1,6 @@
 #include "uparam.h"
 
+#include "application.h"
 #include "fonts.h"
 #include "systemcolors.h"
 #include "umain_01.h"
@@ -66,10 +67,10 @@ TfrmParam::TfrmParam(TfrmMain &frmMain)
     setTabOrder(cmdCancel, txtPlayer1);
     setTabOrder(txtPlayer1, txtPlayer2);
 
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOkClick(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(); });
-    connect(txtPlayer1, &QLineEdit::textChanged, this, [this] { VerifyPlayersNames(); });
-    connect(txtPlayer2, &QLineEdit::textChanged, this, [this] { VerifyPlayersNames(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOkClick(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Guarded([this] { cmdCancelClick(); }); });
+    connect(txtPlayer1, &QLineEdit::textChanged, this, [this] { Guarded([this] { VerifyPlayersNames(); }); });
+    connect(txtPlayer2, &QLineEdit::textChanged, this, [this] { Guarded([this] { VerifyPlayersNames(); }); });
 }
 
 int TfrmParam::ShowModal()

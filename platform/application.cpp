@@ -1,0 +1,45 @@
+#include "application.h"
+
+#include "messageboxes.h"
+
+#include <utility>
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
+
+bool TApplication::notify(QObject *Receiver, QEvent *Event)
+{
+    // The last resort, for an error raised where no guard stands.
+    bool Result = false;
+    Guarded([&] { Result = QApplication::notify(Receiver, Event); });
+    return Result;
+}
+
+bool TApplication::CarryingOutQuit()
+{
+    const auto *App = dynamic_cast<TApplication *>(QCoreApplication::instance());
+    return App && App->FCarryingOutQuit;
+}
+
+void TApplication::ShowError(const QString &Message)
+{
+    auto *App = dynamic_cast<TApplication *>(QCoreApplication::instance());
+    if (!App || App->FShowingError) {
+        qWarning("%s", qUtf8Printable(Message));
+        return;
+    }
+    App->FShowingError = true;
+    TInformationBox::Show(QApplication::activeWindow(), Message);
+    App->FShowingError = false;
+}
+
+bool TApplication::event(QEvent *Event)
+{
+    if (Event->type() != QEvent::Quit)
+        return QApplication::event(Event);
+    const bool Was = std::exchange(FCarryingOutQuit, true);
+    const bool Result = QApplication::event(Event);
+    FCarryingOutQuit = Was;
+    return Result;
+}
