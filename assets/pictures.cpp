@@ -1,12 +1,21 @@
 #include "pictures.h"
 
 namespace {
+
+const char *const Names[] = {"background.png", "grid.png", "player1.png", "player2.png", "icon.png"};
+
+QString PathOf(const char *Name)
+{
+    return QStringLiteral(":/pictures/") + QLatin1String(Name);
+}
+
+// A picture the program checked at start-up; read again here, so that
+// each caller has its own copy to draw on.
 QImage Load(const char *Name)
 {
-    QImage Image(QString(":/pictures/") + Name);
-    Q_ASSERT(!Image.isNull());
-    return Image;
+    return QImage(PathOf(Name));
 }
+
 } // namespace
 
 namespace Pictures {
@@ -29,5 +38,18 @@ QImage Player2Frames()
 QImage Icon()
 {
     return Load("icon.png").convertToFormat(QImage::Format_ARGB32);
+}
+QIcon WindowIcon()
+{
+    return QIcon(QPixmap::fromImage(Icon()));
+}
+
+QStringList Unreadable()
+{
+    QStringList Missing;
+    for (const char *Name : Names)
+        if (QImage(PathOf(Name)).isNull())
+            Missing << QLatin1String(Name);
+    return Missing;
 }
 } // namespace Pictures

@@ -2,7 +2,9 @@
 
 // The pictures the game carries, from its embedded resources.
 
+#include <QIcon>
 #include <QImage>
+#include <QStringList>
 
 namespace Pictures {
 QImage Background();    // 330 x 450
@@ -10,4 +12,10 @@ QImage Grid();          // 288 x 247
 QImage Player1Frames(); // four 40 x 40 frames side by side, transparent around the piece
 QImage Player2Frames();
 QImage Icon(); // 32 x 32
+// The icon as windows and the task bar show it.
+QIcon WindowIcon();
+
+// The embedded pictures that are missing or cannot be read; the game
+// cannot start without them.
+QStringList Unreadable();
 } // namespace Pictures

@@ -21,13 +21,14 @@ namespace {
 
 struct Rig {
     Rig()
-        : Player1(TImageList::FromStrip(Pictures::Player1Frames(), 40, 40)),
-          Player2(TImageList::FromStrip(Pictures::Player2Frames(), 40, 40)), Timer1(60), WinAnimateTimer(150),
+        : Player1(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
+          Player2(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
+          Timer1(Pieces::FirstPlacementInterval), WinAnimateTimer(Pieces::WinningLineInterval),
           Board(Pictures::Grid(), Player1, Player2, Geometry, Timer1, WinAnimateTimer)
     {
         Geometry.GridHeight = Grid::PictureHeight;
-        Timer1.OnTimer = [this] { Board.Timer1Timer(); };
-        WinAnimateTimer.OnTimer = [this] { Board.WinAnimateTimerTimer(); };
+        QObject::connect(&Timer1, &TTimer::fired, &Board, &TBoardAnimation::Timer1Timer);
+        QObject::connect(&WinAnimateTimer, &TTimer::fired, &Board, &TBoardAnimation::WinAnimateTimerTimer);
         Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
         Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
         Engine.OnPlay = [this](TGameEngine &Sender) { Board.Play(Sender); };
@@ -71,7 +72,9 @@ std::vector<double> FrameTimes(Rig &R, int Column)
 {
     std::vector<double> Times;
     QElapsedTimer Clock;
-    R.Board.OnPictureChanged = [&](const QImage &) { Times.push_back(Clock.nsecsElapsed() / 1e6); };
+    const QMetaObject::Connection Recording =
+        QObject::connect(&R.Board, &TBoardAnimation::pictureChanged,
+                         [&](const QImage &) { Times.push_back(Clock.nsecsElapsed() / 1e6); });
     QEventLoop Loop;
     QTimer Poll;
     QObject::connect(&Poll, &QTimer::timeout, [&] {
@@ -82,7 +85,7 @@ std::vector<double> FrameTimes(Rig &R, int Column)
     R.Engine.Play(Column);
     Poll.start(1);
     Loop.exec();
-    R.Board.OnPictureChanged = nullptr;
+    QObject::disconnect(Recording);
     return Times;
 }
 
@@ -97,7 +100,13 @@ void Report(const char *What, const std::vector<double> &Deviations, const char 
 void MeasureSchedule()
 {
     std::vector<double> First, Later;
-    const double FirstSchedule[4] = {60, 85, 110, 135}, LaterSchedule[4] = {25, 50, 75, 100};
+    // Each frame one placement interval after the one before, the first
+    // after the first interval.
+    double FirstSchedule[Pieces::FrameCount], LaterSchedule[Pieces::FrameCount];
+    for (int I = 0; I < Pieces::FrameCount; ++I) {
+        FirstSchedule[I] = Pieces::FirstPlacementInterval + I * Pieces::PlacementInterval;
+        LaterSchedule[I] = (I + 1) * Pieces::PlacementInterval;
+    }
     for (int Run = 0; Run < 20; ++Run) {
         Rig R;
         const std::vector<double> T = FrameTimes(R, 1 + Run % 7);
@@ -138,10 +147,10 @@ void MeasureTimerRules()
             QElapsedTimer Clock;
             QEventLoop Loop;
             double At = -1;
-            Timer.OnTimer = [&] {
+            QObject::connect(&Timer, &TTimer::fired, [&] {
                 At = Clock.nsecsElapsed() / 1e6;
                 Loop.quit();
-            };
+            });
             Clock.start();
             Timer.SetEnabled(true);
             QTimer::singleShot(200, Qt::PreciseTimer, [&] { C.Change(Timer); });

@@ -1,11 +1,23 @@
 #include "application.h"
 
+#include "controls.h"
 #include "messageboxes.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include <utility>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The game is French whatever the desktop's language.
+    FQtFrench = FQtTranslator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (FQtFrench)
+        installTranslator(&FQtTranslator);
+    else
+        qWarning("Qt's French catalogue (qtbase_fr.qm) is missing: Qt's own texts stay in English");
+    InstallAccessibleControls();
 }
 
 bool TApplication::notify(QObject *Receiver, QEvent *Event)

@@ -10,12 +10,21 @@
 //   session from one a player asks for.
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 
+// It also speaks French throughout: Qt's own texts (an edit's context menu,
+// say) come from Qt's French catalogue, and assistive tools see the
+// game's controls for what they are.
 class TApplication : public QApplication {
+    Q_OBJECT
+
 public:
     TApplication(int &argc, char **argv);
+
+    // Whether Qt's French catalogue was found and is in use.
+    bool SpeaksQtsFrench() const { return FQtFrench; }
 
     bool notify(QObject *Receiver, QEvent *Event) override;
 
@@ -32,6 +41,8 @@ protected:
     bool event(QEvent *Event) override;
 
 private:
+    QTranslator FQtTranslator;
+    bool FQtFrench = false;
     bool FCarryingOutQuit = false;
     bool FShowingError = false;
 };
@@ -47,6 +58,6 @@ template <typename Handler> void Guarded(Handler &&Run)
     } catch (const std::exception &Error) {
         TApplication::ShowError(QString::fromLocal8Bit(Error.what()));
     } catch (...) {
-        TApplication::ShowError(QStringLiteral("Erreur inconnue"));
+        TApplication::ShowError(TApplication::tr("Erreur inconnue"));
     }
 }

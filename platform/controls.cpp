@@ -3,9 +3,12 @@
 #include "application.h"
 #include "systemcolors.h"
 
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 void TMouseControl::mousePressEvent(QMouseEvent *Event)
 {
@@ -21,8 +24,8 @@ void TMouseControl::mouseReleaseEvent(QMouseEvent *Event)
     const bool Inside = rect().contains(Event->position().toPoint());
     FPressed = false;
     FInDoubleClick = false;
-    if (!WasDoubleClick && Inside && OnClick)
-        Guarded([this] { OnClick(this); });
+    if (!WasDoubleClick && Inside)
+        Guarded([this] { emit clicked(this); });
 }
 
 void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
@@ -31,28 +34,23 @@ void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
         return;
     FPressed = true;
     FInDoubleClick = true;
-    if (OnDblClick)
-        Guarded([this] { OnDblClick(this); });
+    Guarded([this] { emit doubleClicked(this); });
 }
 
 void TMouseControl::mouseMoveEvent(QMouseEvent *Event)
 {
-    if (OnMouseMove) {
-        const QPoint P = Event->position().toPoint();
-        Guarded([&] { OnMouseMove(this, P.x(), P.y()); });
-    }
+    const QPoint P = Event->position().toPoint();
+    Guarded([&] { emit mouseMoved(this, P.x(), P.y()); });
 }
 
 void TMouseControl::enterEvent(QEnterEvent *)
 {
-    if (OnMouseEnter)
-        Guarded([this] { OnMouseEnter(this); });
+    Guarded([this] { emit mouseEntered(this); });
 }
 
 void TMouseControl::leaveEvent(QEvent *)
 {
-    if (OnMouseLeave)
-        Guarded([this] { OnMouseLeave(this); });
+    Guarded([this] { emit mouseLeft(this); });
 }
 
 // ---------------------------------------------------------------- TLabel
@@ -184,4 +182,25 @@ void TShape::paintEvent(QPaintEvent *)
     P.setPen(QPen(FPen, 1));
     P.setBrush(FBrush);
     P.drawEllipse(Circle);
+}
+
+// ---------------------------------------------------------------- accessibility
+
+namespace {
+QAccessibleInterface *AccessibleControl(const QString &ClassName, QObject *Object)
+{
+    if (ClassName == QLatin1String("TLabel"))
+        return new QAccessibleWidget(static_cast<TLabel *>(Object),
+                                     static_cast<TLabel *>(Object)->AccessibleRole());
+    if (ClassName == QLatin1String("TImage") || ClassName == QLatin1String("TShape"))
+        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+void InstallAccessibleControls()
+{
+    static bool Installed = false;
+    if (!std::exchange(Installed, true))
+        QAccessible::installFactory(AccessibleControl);
 }

@@ -5,26 +5,31 @@
 // desktop's rule: a press and release over the control is a click, and the
 // second press of a double-click is a double-click only, never a click.
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-
 class QMouseEvent;
 
-// Mouse handling shared by the controls.
+// Mouse handling shared by the controls. Each signal carries the control
+// that sent it, as the game's handlers expect. An error raised by a
+// handler connected directly is shown by the application and ends that
+// event only.
 class TMouseControl : public QWidget {
+    Q_OBJECT
+
 public:
     using QWidget::QWidget;
 
-    std::function<void(QWidget *Sender)> OnClick;
-    std::function<void(QWidget *Sender)> OnDblClick;
-    std::function<void(QWidget *Sender)> OnMouseEnter;
-    std::function<void(QWidget *Sender)> OnMouseLeave;
+signals:
+    void clicked(QWidget *Sender);
+    void doubleClicked(QWidget *Sender);
+    void mouseEntered(QWidget *Sender);
+    void mouseLeft(QWidget *Sender);
     // Position in the control's own pixels; reported also outside it while
     // a button pressed over it is held.
-    std::function<void(QWidget *Sender, int X, int Y)> OnMouseMove;
+    void mouseMoved(QWidget *Sender, int X, int Y);
 
 protected:
     void mousePressEvent(QMouseEvent *Event) override;
@@ -40,6 +45,8 @@ private:
 };
 
 class TLabel : public TMouseControl {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget *Parent);
 
@@ -57,6 +64,11 @@ public:
     // An auto-sized label takes the size of its caption, from its top-left.
     void SetAutoSize(bool AutoSize);
 
+    // How assistive tools present the label: static text unless told
+    // otherwise (a command is a button).
+    void SetAccessibleRole(QAccessible::Role Role) { FAccessibleRole = Role; }
+    QAccessible::Role AccessibleRole() const { return FAccessibleRole; }
+
     // What the caption looks like on screen, for display and for tests.
     static QString Displayed(const QString &Caption);
 
@@ -73,9 +85,12 @@ private:
     QColor FBackground;
     bool FCentred = false;
     bool FAutoSize = false;
+    QAccessible::Role FAccessibleRole = QAccessible::StaticText;
 };
 
 class TImage : public TMouseControl {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget *Parent);
     // Shows a picture, taking its size.
@@ -91,6 +106,8 @@ private:
 
 // A circle as large as the box's smaller side, centred in the box.
 class TShape : public QWidget {
+    Q_OBJECT
+
 public:
     TShape(QWidget *Parent, const QColor &Brush, const QColor &Pen);
 
@@ -100,3 +117,8 @@ protected:
 private:
     QColor FBrush, FPen;
 };
+
+// Lets assistive tools see the controls for what they are: labels as
+// static text or buttons, pictures and the circle as graphics. Installed
+// once by the application.
+void InstallAccessibleControls();

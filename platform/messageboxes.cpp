@@ -131,7 +131,7 @@ TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog
         Layout->addWidget(FLabel);
     }
     auto *Buttons = new QDialogButtonBox;
-    FOk = Buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    FOk = Buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     FOk->setDefault(true);
     FOk->setAutoDefault(true);
     Buttons->setCenterButtons(true);
@@ -162,8 +162,8 @@ TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, cons
     : QMessageBox(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Parent)
 {
     setTextFormat(Qt::PlainText);
-    FYes = addButton("&Oui", QMessageBox::YesRole);
-    FNo = addButton("&Non", QMessageBox::NoRole);
+    FYes = addButton(tr("&Oui"), QMessageBox::YesRole);
+    FNo = addButton(tr("&Non"), QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton *>(FYes));
     setEscapeButton(FNo);
 }

@@ -17,6 +17,8 @@ QString ApplicationTitle(const QString &ProgramPath);
 QString ApplicationTitle();
 
 class TInformationBox : public QDialog {
+    Q_OBJECT
+
 public:
     TInformationBox(QWidget *Parent, const QString &Text);
     const QString &Text() const { return FText; }
@@ -37,6 +39,8 @@ private:
 };
 
 class TConfirmationBox : public QMessageBox {
+    Q_OBJECT
+
 public:
     TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text);
     QAbstractButton *YesButton() const { return FYes; }

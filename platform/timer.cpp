@@ -2,13 +2,10 @@
 
 #include "application.h"
 
-TTimer::TTimer(int Interval) : FInterval(Interval)
+TTimer::TTimer(int Interval, QObject *Parent) : QObject(Parent), FInterval(Interval)
 {
     FTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
-        if (OnTimer)
-            Guarded(OnTimer);
-    });
+    connect(&FTimer, &QTimer::timeout, this, [this] { Guarded([this] { emit fired(); }); });
 }
 
 void TTimer::SetEnabled(bool Value)

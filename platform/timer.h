@@ -5,15 +5,16 @@
 // changes nothing and does not restart its period; a new interval on an
 // enabled timer restarts the period with the new length; disabling stops
 // further ticks. Ticks are dispatched by the event loop, also by the nested
-// loops of modal boxes and dialogs.
+// loops of modal boxes and dialogs. An error raised by a handler of a tick
+// is shown by the application and the timer goes on.
 
 #include <QTimer>
 
-#include <functional>
+class TTimer : public QObject {
+    Q_OBJECT
 
-class TTimer {
 public:
-    explicit TTimer(int Interval = 1000);
+    explicit TTimer(int Interval = 1000, QObject *Parent = nullptr);
     TTimer(const TTimer &) = delete;
     TTimer &operator=(const TTimer &) = delete;
 
@@ -24,7 +25,9 @@ public:
     // Milliseconds left until the next tick; -1 when no tick is due.
     int RemainingTime() const { return FTimer.remainingTime(); }
 
-    std::function<void()> OnTimer;
+signals:
+    // One tick of the period.
+    void fired();
 
 private:
     void Restart();

@@ -63,7 +63,7 @@ void TBoardAnimation::TogglePlacement()
 
 void TBoardAnimation::Timer1Timer()
 {
-    Timer1.SetInterval(PlacementInterval);
+    Timer1.SetInterval(Pieces::PlacementInterval);
     FetchFrame();
     DrawSpriteAt(DropPosition);
     ++FrameIndex;
@@ -100,6 +100,5 @@ void TBoardAnimation::DrawSpriteAt(TPoint Position)
 void TBoardAnimation::ShowPicture(const QImage &Image)
 {
     FPicture = Image;
-    if (OnPictureChanged)
-        OnPictureChanged(FPicture);
+    emit pictureChanged(FPicture);
 }

@@ -20,13 +20,12 @@
 #include <QImage>
 
 #include <array>
-#include <functional>
 #include <memory>
 
-class TBoardAnimation {
-public:
-    static constexpr int PlacementInterval = 25; // ms between frames, from the first tick on
+class TBoardAnimation : public QObject {
+    Q_OBJECT
 
+public:
     // Builds the working bitmaps from the grid picture the window shows.
     TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
                     const TImageList &Player2Images, const TGridGeometry &Geometry, TTimer &Timer1,
@@ -48,9 +47,8 @@ public:
     void Timer1Timer();
     void WinAnimateTimerTimer();
 
-    // The picture the grid control shows, and a call each time it changes.
+    // The picture the grid control shows.
     const QImage &Picture() const { return FPicture; }
-    std::function<void(const QImage &)> OnPictureChanged;
 
     // Read-only views of the state, for the window and for tests.
     const QImage &GetBoardBitmap() const { return BoardBitmap; }
@@ -60,6 +58,10 @@ public:
     std::int32_t GetAnimatedPlayer() const { return AnimatedPlayer; }
     const TWinLine &GetWinCells() const { return WinCells; }
     bool IsPlacementUnderway() const { return PlacementUnderway; }
+
+signals:
+    // The picture the grid control shows has changed.
+    void pictureChanged(const QImage &Picture);
 
 private:
     // Fills SpriteBitmap with the animated player's frame FrameIndex over

@@ -5,18 +5,9 @@
 // interiors of 40 x 40. Rows count from the bottom, so the row of a pixel
 // depends on the picture's height, which the window stores at start-up.
 
-#include "gameengine.h"
+#include "boarddesign.h"
 
 #include <cstdint>
-
-namespace Grid {
-inline constexpr std::int32_t Columns = TGameEngine::ColumnCount;
-inline constexpr std::int32_t Rows = TGameEngine::RowCount;
-inline constexpr std::int32_t CellSize = 40; // a cell's interior, and a piece's frame
-inline constexpr std::int32_t Pitch = CellSize + 1;
-inline constexpr std::int32_t PictureWidth = Columns * Pitch + 1; // 288
-inline constexpr std::int32_t PictureHeight = Rows * Pitch + 1;   // 247
-} // namespace Grid
 
 struct TGridGeometry {
     // Height of the grid picture control; 0 until the window stores it.

@@ -23,12 +23,13 @@ QImage Finished(int Player)
 class Animation : public ::testing::Test {
 protected:
     Animation()
-        : Player1(TImageList::FromStrip(Pictures::Player1Frames(), 40, 40)),
-          Player2(TImageList::FromStrip(Pictures::Player2Frames(), 40, 40)), Timer1(60), WinAnimateTimer(150),
+        : Player1(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
+          Player2(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
+          Timer1(Pieces::FirstPlacementInterval), WinAnimateTimer(Pieces::WinningLineInterval),
           Board(Pictures::Grid(), Player1, Player2, Geometry, Timer1, WinAnimateTimer)
     {
         Geometry.GridHeight = Grid::PictureHeight;
-        Board.OnPictureChanged = [this](const QImage &) { ++Repaints; };
+        QObject::connect(&Board, &TBoardAnimation::pictureChanged, [this](const QImage &) { ++Repaints; });
         Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
         Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
         Engine.OnPlay = [this](TGameEngine &Sender) { Board.Play(Sender); };
@@ -43,7 +44,9 @@ protected:
     QImage CellPicture(TPoint Cell) const
     {
         const TPoint P = Geometry.CellToPixel(Cell);
-        return Board.Picture().copy(P.X, P.Y, 40, 40).convertToFormat(QImage::Format_RGB32);
+        return Board.Picture()
+            .copy(P.X, P.Y, Grid::CellSize, Grid::CellSize)
+            .convertToFormat(QImage::Format_RGB32);
     }
     // Every placement tick until the piece has grown.
     void Grow()

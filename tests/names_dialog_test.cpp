@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -286,4 +287,23 @@ TEST(TrimName, CutsCharactersUpToSpaceFromBothEndsOnly)
     EXPECT_EQ(TfrmParam::TrimName(QString("A  b")), "A  b");
     EXPECT_EQ(TfrmParam::TrimName(QString("   ")), "");
     EXPECT_EQ(TfrmParam::TrimName(QString("")), "");
+}
+
+TEST(NamesDialogAlone, OkTellsItsOwnerTheNamesAsTypedAndCancelTellsNothing)
+{
+    QWidget Owner;
+    TfrmParam Param{Owner};
+    QSignalSpy Changed(&Param, &TfrmParam::namesChanged);
+    Param.SetNames("Ana", "Bo");
+    for (const bool Ok : {false, true}) {
+        QTimer::singleShot(0, &Param, [&] {
+            EXPECT_EQ(Param.txtPlayer1->text(), "Ana") << "the names it was given";
+            Param.txtPlayer2->setText(" Bo b ");
+            QTest::mouseClick(Ok ? Param.cmdOk : Param.cmdCancel, Qt::LeftButton);
+        });
+        Param.ShowModal();
+        ASSERT_EQ(Changed.size(), Ok ? 1 : 0);
+    }
+    EXPECT_EQ(Changed[0][0].toString(), "Ana");
+    EXPECT_EQ(Changed[0][1].toString(), " Bo b ") << "untrimmed, as typed";
 }

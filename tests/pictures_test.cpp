@@ -83,7 +83,8 @@ void PrintTo(const FrameSpec &S, std::ostream *Out)
 
 TImageList ListOf(int Player)
 {
-    return TImageList::FromStrip(Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames(), 40, 40);
+    return TImageList::FromStrip(Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames(),
+                                 Pieces::FrameSize, Pieces::FrameSize);
 }
 
 bool Masked(const TImageList &List, int Index, int X, int Y)

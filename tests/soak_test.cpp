@@ -110,7 +110,7 @@ protected:
         for (int Column = 1; Column <= 7; ++Column)
             for (int Row = 1; Row <= 6; ++Row) {
                 const TPoint P = Geometry.CellToPixel(Column, Row);
-                const QImage Cell = Picture.copy(P.X, P.Y, 40, 40);
+                const QImage Cell = Picture.copy(P.X, P.Y, Grid::CellSize, Grid::CellSize);
                 ASSERT_EQ(Cell, Looks[static_cast<std::size_t>(M.Cells[Column - 1][Row - 1])])
                     << "step " << Step << ", cell " << Column << ", " << Row;
             }
@@ -137,7 +137,7 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
         if (Roll < 70) {
             // A move anywhere on the grid, lines and edges included.
             const int X = 1 + Pick(287), Y = 1 + Pick(246);
-            const int Column = std::min(X / 41 + 1, 7);
+            const int Column = std::min(X / Grid::Pitch + 1, Grid::Columns);
             Boxes.Queue(Answers[Pick(4)]);
             if (Pick(10) == 0) {
                 QTest::mouseMove(Main.GrilleImage, QPoint(X, Y));
@@ -179,8 +179,9 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
             return;
         if (Step % 250 == 0) {
             const QImage Screen = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(Screen.copy(21, 121, 288, 247),
-                      Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32))
+            ASSERT_EQ(
+                Screen.copy(QRect(MainDesign::GridPosition, QSize(Grid::PictureWidth, Grid::PictureHeight))),
+                Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32))
                 << "the screen shows the grid picture";
         }
     }

@@ -65,7 +65,7 @@ TEST(Timer, DisablingStopsTicksAndADisabledTimerStoresItsInterval)
 {
     TTimer Timer(1);
     int Ticks = 0;
-    Timer.OnTimer = [&] { ++Ticks; };
+    QObject::connect(&Timer, &TTimer::fired, [&] { ++Ticks; });
     Timer.SetEnabled(true);
     Timer.SetEnabled(false);
     Timer.SetInterval(2);
@@ -98,10 +98,10 @@ TEST(Timer, TicksArriveInsideANestedLoop)
         // As a modal box does: a loop of its own inside a handler, left
         // once three ticks have come (or, should none come, after 10 s).
         QEventLoop Nested;
-        Timer.OnTimer = [&] {
+        QObject::connect(&Timer, &TTimer::fired, &Nested, [&] {
             if (++Ticks == 3)
                 Nested.quit();
-        };
+        });
         QTimer::singleShot(10000, &Nested, &QEventLoop::quit);
         Nested.exec();
         TicksInside = Ticks;

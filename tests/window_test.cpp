@@ -550,7 +550,8 @@ TEST_F(Window, TheEndOfASessionAgreedToClosesWithoutAskingTwice)
 TEST_F(Window, AnErrorRaisedInAHandlerIsShownAndTheGameGoesOn)
 {
     // As the desktop reports a timer it cannot have.
-    Main.cmdOptions->OnClick = [](QWidget *) { throw std::runtime_error("Pas assez de timers disponibles"); };
+    QObject::connect(Main.cmdOptions, &TLabel::clicked,
+                     [] { throw std::runtime_error("Pas assez de timers disponibles"); });
     QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     const SeenBox &Box = Boxes.Seen[0];
@@ -561,7 +562,9 @@ TEST_F(Window, AnErrorRaisedInAHandlerIsShownAndTheGameGoesOn)
 
     // One raised at a timer's tick, inside the event loop; the box opens
     // once however often the timer goes on failing while it is open.
-    Main.WinAnimateTimer.OnTimer = [] { throw std::logic_error("Erreur dans un minuteur"); };
+    QObject::disconnect(&Main.WinAnimateTimer, &TTimer::fired, nullptr, nullptr);
+    QObject::connect(&Main.WinAnimateTimer, &TTimer::fired,
+                     [] { throw std::logic_error("Erreur dans un minuteur"); });
     Main.WinAnimateTimer.SetInterval(1);
     Main.WinAnimateTimer.SetEnabled(true);
     Boxes.Queue("OK", [&] {

@@ -110,7 +110,7 @@ void ClickGrid(TfrmMain &Window, int X, int Y)
 
 void PlayColumn(TfrmMain &Window, int Column)
 {
-    ClickGrid(Window, 41 * Column - 20, 20);
+    ClickGrid(Window, Grid::Pitch * Column - Grid::CellSize / 2, Grid::CellSize / 2);
 }
 
 void DoubleClick(QWidget *Widget, QPoint At)
@@ -133,7 +133,8 @@ QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
 {
     const QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const TPoint P = TGridGeometry{Grid::PictureHeight}.CellToPixel(Cell);
-    return Shot.copy(Window.GrilleImage->x() + P.X, Window.GrilleImage->y() + P.Y, 40, 40);
+    return Shot.copy(Window.GrilleImage->x() + P.X, Window.GrilleImage->y() + P.Y, Grid::CellSize,
+                     Grid::CellSize);
 }
 
 QString Isolated(const QString &Name)

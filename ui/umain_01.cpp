@@ -15,27 +15,7 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Colvane 4 - Par « Vaskrin  »");
-const QColor NameBarColor(0, 64, 128);
-const QColor clMaroon(128, 0, 0);
-const QColor clGray(128, 128, 128);
-constexpr int Player1CircleTop = 45;
-constexpr int Player2CircleTop = 77;
-constexpr int CircleLeft = 264;
-
-// One label of the stored layout.
-struct LabelDesign {
-    TLabel *TfrmMain::*Field;
-    int Left, Top, Width, Height;
-    const char *Caption;
-    const char *Family;
-    int PixelHeight;
-    bool Bold;
-    QColor Color;
-    bool Opaque; // on NameBarColor
-    bool Centred;
-    bool HandCursor;
-};
+using namespace MainDesign;
 
 QString FromEngine(const std::string &Text)
 {
@@ -61,11 +41,13 @@ void FitToDesignedWidth(TLabel *Label, int DesignedWidth)
 TfrmMain::TfrmMain()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      SkinImage(nullptr), Timer1(60), Player1Images(TImageList::FromStrip(Pictures::Player1Frames(), 40, 40)),
+      SkinImage(nullptr), Timer1(Pieces::FirstPlacementInterval, this),
+      Player1Images(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
       lbPlayer1(nullptr), lbPlayer2(nullptr), lbScore1(nullptr), lbScore2(nullptr), lbRoundCount(nullptr),
-      lbNuls(nullptr), Player2Images(TImageList::FromStrip(Pictures::Player2Frames(), 40, 40)),
+      lbNuls(nullptr),
+      Player2Images(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
       cmdNew(nullptr), cmdReset(nullptr), cmdOptions(nullptr), cmdExit(nullptr), GrilleImage(nullptr),
-      lbCurrentPosition(nullptr), WinAnimateTimer(150), Shape1(nullptr)
+      lbCurrentPosition(nullptr), WinAnimateTimer(Pieces::WinningLineInterval, this), Shape1(nullptr)
 {
     CreateLayout();
     FormCreate();
@@ -78,10 +60,10 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::CreateLayout()
 {
-    setWindowTitle(Caption);
-    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::Icon())));
+    setWindowTitle(tr("Colvane 4 - Par « Vaskrin  »"));
+    setWindowIcon(Pictures::WindowIcon());
     setFixedSize(ClientWidth, ClientHeight);
-    move(408, 176);
+    move(Position);
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
     setPalette(Face);
@@ -94,71 +76,74 @@ void TfrmMain::CreateLayout()
     SkinImage->move(0, 0);
     SkinImage->setMouseTracking(false);
 
-    const QColor White(255, 255, 255);
-    const LabelDesign Labels[] = {
-        {&TfrmMain::lbPlayer1, 33, 45, 107, 17, "Tamsel", "Verdana", 12, false, White, true, false, false},
-        {&TfrmMain::lbPlayer2, 33, 78, 107, 17, "Brudo", "Verdana", 11, false, White, true, false, false},
-        {&TfrmMain::lbScore1, 154, 48, 22, 13, "000", "MS Sans Serif", 11, true, SystemColors::WindowText,
-         false, true, false},
-        {&TfrmMain::lbScore2, 154, 81, 22, 13, "000", "MS Sans Serif", 11, true, SystemColors::WindowText,
-         false, true, false},
-        {&TfrmMain::lbRoundCount, 189, 64, 22, 13, "000", "MS Sans Serif", 11, true, clMaroon, false, true,
-         false},
-        {&TfrmMain::lbNuls, 224, 64, 22, 13, "000", "MS Sans Serif", 11, true, clGray, false, true, false},
-        {&TfrmMain::cmdNew, 32, 397, 43, 14, "Nouveau", "Arial", 11, false, SystemColors::WindowText, false,
-         false, true},
-        {&TfrmMain::cmdReset, 107, 397, 54, 14, "Reinitialiser", "Arial", 11, false, SystemColors::WindowText,
-         false, false, true},
-        {&TfrmMain::cmdOptions, 193, 397, 37, 14, "Options", "Arial", 11, false, SystemColors::WindowText,
-         false, false, true},
-        {&TfrmMain::cmdExit, 265, 397, 32, 14, "Quitter", "Arial", 11, false, SystemColors::WindowText, false,
-         false, true},
+    const std::pair<TLabel * TfrmMain::*, const LabelDesign &> Labels[] = {
+        {&TfrmMain::lbPlayer1, MainDesign::lbPlayer1},
+        {&TfrmMain::lbPlayer2, MainDesign::lbPlayer2},
+        {&TfrmMain::lbScore1, MainDesign::lbScore1},
+        {&TfrmMain::lbScore2, MainDesign::lbScore2},
+        {&TfrmMain::lbRoundCount, MainDesign::lbRoundCount},
+        {&TfrmMain::lbNuls, MainDesign::lbNuls},
+        {&TfrmMain::cmdNew, MainDesign::cmdNew},
+        {&TfrmMain::cmdReset, MainDesign::cmdReset},
+        {&TfrmMain::cmdOptions, MainDesign::cmdOptions},
+        {&TfrmMain::cmdExit, MainDesign::cmdExit},
     };
-    for (const LabelDesign &D : Labels) {
+    for (const auto &[Field, D] : Labels) {
         auto *Label = new TLabel(this);
         Label->setGeometry(D.Left, D.Top, D.Width, D.Height);
-        Label->SetCaption(QString::fromUtf8(D.Caption));
+        Label->SetCaption(D.Command ? tr(D.Caption) : QString::fromUtf8(D.Caption));
         Label->setFont(DesignFont(D.Family, D.PixelHeight, D.Bold));
         Label->SetFontColor(D.Color);
         Label->SetCentred(D.Centred);
         if (D.Opaque)
             Label->SetOpaque(NameBarColor);
-        if (D.HandCursor) { // the commands, which size themselves to their captions
+        if (D.Command) { // sized to their captions
             Label->setCursor(Qt::PointingHandCursor);
             FitToDesignedWidth(Label, D.Width);
             Label->SetAutoSize(true);
+            Label->SetAccessibleRole(QAccessible::Button);
         }
-        this->*D.Field = Label;
+        this->*Field = Label;
     }
-    lbPlayer1->OnDblClick = [this](QWidget *Sender) { lbPlayer1DblClick(Sender); };
+    connect(lbPlayer1, &TLabel::doubleClicked, this, &TfrmMain::lbPlayer1DblClick);
     for (TLabel *Command : {cmdNew, cmdReset, cmdOptions, cmdExit}) {
-        Command->OnMouseEnter = [this](QWidget *Sender) { EnterColor(Sender); };
-        Command->OnMouseLeave = [this](QWidget *Sender) { LeavColor(Sender); };
+        connect(Command, &TLabel::mouseEntered, this, [this, Command] { EnterColor(Command); });
+        connect(Command, &TLabel::mouseLeft, this, [this, Command] { LeavColor(Command); });
     }
-    cmdNew->OnClick = [this](QWidget *Sender) { cmdNewClick(Sender); };
-    cmdReset->OnClick = [this](QWidget *Sender) { cmdResetClick(Sender); };
-    cmdOptions->OnClick = [this](QWidget *Sender) { cmdOptionsClick(Sender); };
-    cmdExit->OnClick = [this](QWidget *Sender) { cmdExitClick(Sender); };
+    connect(cmdNew, &TLabel::clicked, this, &TfrmMain::cmdNewClick);
+    connect(cmdReset, &TLabel::clicked, this, &TfrmMain::cmdResetClick);
+    connect(cmdOptions, &TLabel::clicked, this, &TfrmMain::cmdOptionsClick);
+    connect(cmdExit, &TLabel::clicked, this, &TfrmMain::cmdExitClick);
 
     GrilleImage = new TImage(this);
     GrilleImage->SetPicture(Pictures::Grid());
-    GrilleImage->move(21, 121);
+    GrilleImage->move(GridPosition);
     GrilleImage->setCursor(Qt::PointingHandCursor);
-    GrilleImage->OnClick = [this](QWidget *Sender) { GrilleImageClick(Sender); };
-    GrilleImage->OnMouseMove = [this](QWidget *Sender, int X, int Y) { GrilleImageMouseMove(Sender, X, Y); };
+    connect(GrilleImage, &TImage::clicked, this, &TfrmMain::GrilleImageClick);
+    connect(GrilleImage, &TImage::mouseMoved, this, &TfrmMain::GrilleImageMouseMove);
 
     lbCurrentPosition = new TLabel(this);
-    lbCurrentPosition->setGeometry(184, 88, 73, 13);
+    lbCurrentPosition->setGeometry(MainDesign::lbCurrentPosition.Left, MainDesign::lbCurrentPosition.Top,
+                                   MainDesign::lbCurrentPosition.Width, MainDesign::lbCurrentPosition.Height);
     lbCurrentPosition->setFont(font());
 
-    Shape1 = new TShape(this, QColor(0, 255, 0), QColor(0, 0, 0));
-    Shape1->setGeometry(CircleLeft, Player2CircleTop, 33, 21);
+    Shape1 = new TShape(this, CircleBrush, CirclePen);
+    Shape1->setGeometry(CircleLeft, Player2CircleTop, CircleWidth, CircleHeight);
 
-    Timer1.OnTimer = [this] { Timer1Timer(); };
-    WinAnimateTimer.OnTimer = [this] { WinAnimateTimerTimer(); };
+    connect(&Timer1, &TTimer::fired, this, &TfrmMain::Timer1Timer);
+    connect(&WinAnimateTimer, &TTimer::fired, this, &TfrmMain::WinAnimateTimerTimer);
 
-    GameEngine1.SetPlayer1Name("Tamsel");
-    GameEngine1.SetPlayer2Name("Brudo");
+    SkinImage->setAccessibleName(tr("Plateau de jeu"));
+    cmdNew->setAccessibleDescription(tr("Commence une nouvelle partie"));
+    cmdReset->setAccessibleDescription(tr("Remet à zéro les scores et les compteurs"));
+    cmdOptions->setAccessibleDescription(tr("Change les noms des joueurs"));
+    cmdExit->setAccessibleDescription(tr("Quitte le jeu"));
+    for (TLabel *Command : {cmdNew, cmdReset, cmdOptions, cmdExit})
+        Command->setAccessibleName(Command->Caption());
+    GrilleImage->setAccessibleName(tr("Grille"));
+
+    GameEngine1.SetPlayer1Name(DefaultPlayer1Name);
+    GameEngine1.SetPlayer2Name(DefaultPlayer2Name);
     GameEngine1.OnInitialisation = [this](TGameEngine &Sender) { GameEngine1Initialisation(Sender); };
     GameEngine1.OnNewGame = [this](TGameEngine &Sender) { GameEngine1NewGame(Sender); };
     GameEngine1.OnPlayerChage = [this](TGameEngine &Sender) { GameEngine1PlayerChage(Sender); };
@@ -166,6 +151,15 @@ void TfrmMain::CreateLayout()
     GameEngine1.OnPlay = [this](TGameEngine &Sender) { GameEngine1Play(Sender); };
     GameEngine1.OnGameNull = [this](TGameEngine &Sender) { GameEngine1GameNull(Sender); };
     GameEngine1.OnGameWiner = [this](TGameEngine &Sender) { GameEngine1GameWiner(Sender); };
+}
+
+void TfrmMain::SetParamDialog(TfrmParam *Dialog)
+{
+    if (frmParam)
+        disconnect(frmParam, nullptr, this, nullptr);
+    frmParam = Dialog;
+    if (frmParam)
+        connect(frmParam, &TfrmParam::namesChanged, this, &TfrmMain::PlayersRenamed);
 }
 
 void TfrmMain::RefreshDisplay()
@@ -177,18 +171,51 @@ void TfrmMain::RefreshDisplay()
     lbScore1->SetCaption(QString::number(GameEngine1.GetScore(1)));
     lbScore2->SetCaption(QString::number(GameEngine1.GetScore(2)));
     Shape1->move(CircleLeft, GameEngine1.GetCurrentPlayerId() == 1 ? Player1CircleTop : Player2CircleTop);
+    RefreshAccessibleText();
 }
 
-void TfrmMain::EnterColor(QWidget *Sender)
+void TfrmMain::RefreshAccessibleText()
 {
-    if (auto *Label = dynamic_cast<TLabel *>(Sender))
-        Label->SetFontColor(QColor(255, 0, 0));
+    // Names are isolated, as everywhere they sit inside a longer text.
+    const QString Name1 = Bidi::Isolated(FromEngine(GameEngine1.Player1Name()));
+    const QString Name2 = Bidi::Isolated(FromEngine(GameEngine1.Player2Name()));
+    lbPlayer1->setAccessibleName(tr("Joueur 1 : %1").arg(Name1));
+    lbPlayer2->setAccessibleName(tr("Joueur 2 : %1").arg(Name2));
+    lbScore1->setAccessibleName(tr("Score de %1 : %2").arg(Name1).arg(GameEngine1.GetScore(1)));
+    lbScore2->setAccessibleName(tr("Score de %1 : %2").arg(Name2).arg(GameEngine1.GetScore(2)));
+    lbRoundCount->setAccessibleName(tr("Parties : %1").arg(GameEngine1.GetRoundCount()));
+    lbNuls->setAccessibleName(tr("Matchs nuls : %1").arg(GameEngine1.GetNullCount()));
+    Shape1->setAccessibleName(tr("Au tour de %1").arg(GameEngine1.GetCurrentPlayerId() == 1 ? Name1 : Name2));
+
+    // The grid, column by column from the bottom up.
+    QStringList Columns;
+    for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column) {
+        QStringList Holders;
+        for (std::int32_t Row = 1; Row <= Grid::Rows; ++Row) {
+            const std::int32_t Holder = GameEngine1.GetCell({Column, Row});
+            if (Holder == 0)
+                break; // pieces rest on one another
+            Holders << (Holder == 1 ? Name1 : Name2);
+        }
+        Columns << tr("colonne %1 : %2")
+                       .arg(Column)
+                       .arg(Holders.isEmpty() ? tr("vide") : Holders.join(QStringLiteral(", ")));
+    }
+    GrilleImage->setAccessibleDescription(Columns.join(QStringLiteral(" ; ")));
+
+    const QString Pointed = lbCurrentPosition->Caption();
+    lbCurrentPosition->setAccessibleName(Pointed.isEmpty() ? tr("Case pointée : aucune")
+                                                           : tr("Case pointée : %1").arg(Pointed));
 }
 
-void TfrmMain::LeavColor(QWidget *Sender)
+void TfrmMain::EnterColor(TLabel *Sender)
 {
-    if (auto *Label = dynamic_cast<TLabel *>(Sender))
-        Label->SetFontColor(QColor(0, 0, 0));
+    Sender->SetFontColor(PointedCommandColor);
+}
+
+void TfrmMain::LeavColor(TLabel *Sender)
+{
+    Sender->SetFontColor(CommandColor);
 }
 
 void TfrmMain::cmdExitClick(QWidget *)
@@ -198,7 +225,7 @@ void TfrmMain::cmdExitClick(QWidget *)
 
 void TfrmMain::FormCloseQuery(bool &CanClose)
 {
-    CanClose = TConfirmationBox::Ask(this, "Confirmation", "Voulez-vous quitter le jeux ?");
+    CanClose = TConfirmationBox::Ask(this, tr("Confirmation"), tr("Voulez-vous quitter le jeux ?"));
 }
 
 bool TfrmMain::Ask()
@@ -250,7 +277,7 @@ void TfrmMain::FormCreate()
 {
     Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry,
                                               Timer1, WinAnimateTimer);
-    Board->OnPictureChanged = [this](const QImage &Picture) { GrilleImage->SetPicture(Picture); };
+    connect(Board.get(), &TBoardAnimation::pictureChanged, GrilleImage, &TImage::SetPicture);
     Geometry.GridHeight = GrilleImage->height();
     CurrentCell = {40, 40};
     GameEngine1.Initialise();
@@ -269,7 +296,8 @@ void TfrmMain::lbPlayer1DblClick(QWidget *)
 void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
 {
     CurrentCell = TGridGeometry::PixelToCell(X, Y);
-    lbCurrentPosition->SetCaption(QString("X = %1 , Y = %2").arg(CurrentCell.X).arg(CurrentCell.Y));
+    lbCurrentPosition->SetCaption(tr("X = %1 , Y = %2").arg(CurrentCell.X).arg(CurrentCell.Y));
+    RefreshAccessibleText();
 }
 
 void TfrmMain::GrilleImageClick(QWidget *)
@@ -283,7 +311,7 @@ void TfrmMain::GameEngine1GameWiner(TGameEngine &Sender)
     // The name is isolated: whatever it holds, it cannot reorder the text
     // around it.
     TInformationBox::Show(this,
-                          "Bravo : " + Bidi::Isolated(FromEngine(Sender.GetCurrentPlayerName())) + " ! ");
+                          tr("Bravo : %1 ! ").arg(Bidi::Isolated(FromEngine(Sender.GetCurrentPlayerName()))));
     RefreshDisplay();
     Board->StartWinningLine();
     cmdNew->setEnabled(true);
@@ -291,7 +319,7 @@ void TfrmMain::GameEngine1GameWiner(TGameEngine &Sender)
 
 void TfrmMain::GameEngine1GameNull(TGameEngine &)
 {
-    TInformationBox::Show(this, "Match nul ! ");
+    TInformationBox::Show(this, tr("Match nul ! "));
     RefreshDisplay();
     cmdNew->setEnabled(true);
 }
@@ -309,7 +337,7 @@ void TfrmMain::GameEngine1Initialisation(TGameEngine &Sender)
 
 void TfrmMain::GameEngine1OverFlow(TGameEngine &)
 {
-    TInformationBox::Show(this, QString("C'est saturé !!!"));
+    TInformationBox::Show(this, tr("C'est saturé !!!"));
 }
 
 void TfrmMain::GameEngine1NewGame(TGameEngine &)
@@ -348,6 +376,15 @@ void TfrmMain::WinAnimateTimerTimer()
 
 void TfrmMain::cmdOptionsClick(QWidget *)
 {
-    if (frmParam)
-        frmParam->ShowModal();
+    if (!frmParam)
+        return;
+    frmParam->SetNames(FromEngine(GameEngine1.Player1Name()), FromEngine(GameEngine1.Player2Name()));
+    frmParam->ShowModal();
+}
+
+void TfrmMain::PlayersRenamed(const QString &Player1Name, const QString &Player2Name)
+{
+    GameEngine1.SetPlayer1Name(Player1Name.toStdString());
+    GameEngine1.SetPlayer2Name(Player2Name.toStdString());
+    RefreshDisplay();
 }

@@ -11,6 +11,7 @@
 #include "gridgeometry.h"
 #include "imagelist.h"
 #include "timer.h"
+#include "windowdesign.h"
 
 #include <QWidget>
 
@@ -32,9 +33,11 @@ public:
 };
 
 class TfrmMain : public QWidget {
+    Q_OBJECT
+
 public:
-    static constexpr int ClientWidth = 332;
-    static constexpr int ClientHeight = 450;
+    static constexpr int ClientWidth = MainDesign::ClientWidth;
+    static constexpr int ClientHeight = MainDesign::ClientHeight;
 
     TfrmMain();
     ~TfrmMain() override;
@@ -42,8 +45,9 @@ public:
     // Copies the engine's names, counters and turn into the labels.
     void RefreshDisplay();
 
-    // The names dialog that "Options" opens; set once both windows exist.
-    void SetParamDialog(TfrmParam *Dialog) { frmParam = Dialog; }
+    // The names dialog that "Options" opens with the stored names; the
+    // names it agrees to are stored here. Set once both windows exist.
+    void SetParamDialog(TfrmParam *Dialog);
 
     // For tests: the grid's state and the pointed cell.
     const TBoardAnimation &BoardAnimation() const { return *Board; }
@@ -71,9 +75,10 @@ public:
     TGameEngine GameEngine1;
     TShape *Shape1;
 
+public slots:
     // Handlers, as the design binds them.
-    void EnterColor(QWidget *Sender);
-    void LeavColor(QWidget *Sender);
+    void EnterColor(TLabel *Sender);
+    void LeavColor(TLabel *Sender);
     void cmdExitClick(QWidget *Sender);
     void FormCloseQuery(bool &CanClose);
     void FormCreate();
@@ -93,7 +98,10 @@ public:
     void FormDestroy();
     void WinAnimateTimerTimer();
     void cmdOptionsClick(QWidget *Sender);
+    // The names dialog agreed to new names.
+    void PlayersRenamed(const QString &Player1Name, const QString &Player2Name);
 
+public:
     // The desktop session is ending: asks like any other close request;
     // false refuses the end. A "Oui" answers the close that carries the
     // end out (the application's quit) and no other: should the session
@@ -107,6 +115,8 @@ protected:
 
 private:
     void CreateLayout();
+    // The names and descriptions assistive tools read, from the game.
+    void RefreshAccessibleText();
     // Whether the window may close now; asks unless the request is the
     // quit that carries out a session end already agreed to.
     bool MayClose();

@@ -3,7 +3,6 @@
 #include "application.h"
 #include "fonts.h"
 #include "systemcolors.h"
-#include "umain_01.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -16,7 +15,7 @@
 
 namespace {
 
-QLabel *Caption(QWidget *Parent, const char *Text, int Left, int Top)
+QLabel *Caption(QWidget *Parent, const QString &Text, int Left, int Top)
 {
     auto *Label = new QLabel(Parent);
     Label->setTextFormat(Qt::PlainText);
@@ -36,32 +35,34 @@ QLineEdit *NameEdit(QWidget *Parent, int Left, int Top)
 
 } // namespace
 
-TfrmParam::TfrmParam(TfrmMain &frmMain)
-    : QDialog(&frmMain, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      frmMain(frmMain)
+TfrmParam::TfrmParam(QWidget &Owner)
+    : QDialog(&Owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QString("Paramètres"));
+    setWindowTitle(tr("Paramètres"));
     setFixedSize(ClientWidth, ClientHeight);
-    move(443, 295);
+    move(ParamDesign::Position);
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
     setPalette(Face);
     setFont(DesignFont("MS Sans Serif", 11));
 
-    cmdOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    cmdOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     cmdOk->setGeometry(126, 136, 75, 25);
     cmdOk->setEnabled(false);
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Annuler", this);
+    cmdCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Annuler"), this);
     cmdCancel->setGeometry(222, 136, 75, 25);
 
-    GroupBox1 = new QGroupBox("Nom des joueurs :", this);
+    GroupBox1 = new QGroupBox(tr("Nom des joueurs :"), this);
     GroupBox1->setGeometry(8, 16, 289, 113);
-    Label1 = Caption(GroupBox1, "Joueur 1", 24, 32);
-    Label2 = Caption(GroupBox1, "Joueur 2", 24, 64);
+    Label1 = Caption(GroupBox1, tr("Joueur 1"), 24, 32);
+    Label2 = Caption(GroupBox1, tr("Joueur 2"), 24, 64);
     txtPlayer1 = NameEdit(GroupBox1, 80, 28);
     txtPlayer2 = NameEdit(GroupBox1, 80, 60);
+    // Each caption names its edit, for assistive tools.
+    Label1->setBuddy(txtPlayer1);
+    Label2->setBuddy(txtPlayer2);
 
     setTabOrder(cmdOk, cmdCancel);
     setTabOrder(cmdCancel, txtPlayer1);
@@ -78,11 +79,17 @@ int TfrmParam::ShowModal()
     return exec();
 }
 
+void TfrmParam::SetNames(const QString &Player1Name, const QString &Player2Name)
+{
+    FPlayer1Name = Player1Name;
+    FPlayer2Name = Player2Name;
+}
+
 void TfrmParam::cmdOkClick()
 {
-    frmMain.GameEngine1.SetPlayer1Name(txtPlayer1->text().toStdString());
-    frmMain.GameEngine1.SetPlayer2Name(txtPlayer2->text().toStdString());
-    frmMain.RefreshDisplay();
+    FPlayer1Name = txtPlayer1->text();
+    FPlayer2Name = txtPlayer2->text();
+    emit namesChanged(FPlayer1Name, FPlayer2Name);
     accept();
 }
 
@@ -119,12 +126,10 @@ void TfrmParam::VerifyPlayersNames()
 void TfrmParam::FormShow()
 {
     // Setting an edit to the text it holds raises no change.
-    const QString Name1 = QString::fromStdString(frmMain.GameEngine1.Player1Name());
-    if (txtPlayer1->text() != Name1)
-        txtPlayer1->setText(Name1);
-    const QString Name2 = QString::fromStdString(frmMain.GameEngine1.Player2Name());
-    if (txtPlayer2->text() != Name2)
-        txtPlayer2->setText(Name2);
+    if (txtPlayer1->text() != FPlayer1Name)
+        txtPlayer1->setText(FPlayer1Name);
+    if (txtPlayer2->text() != FPlayer2Name)
+        txtPlayer2->setText(FPlayer2Name);
 }
 
 void TfrmParam::showEvent(QShowEvent *Event)

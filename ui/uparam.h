@@ -1,10 +1,13 @@
 #pragma once
 
-// The players' names dialog: two edits, "OK" enabled only when both names
+// The players' names dialog: it edits the names it is given, in two edits, "OK" enabled only when both names
 // are non-empty once trimmed and differ, and "Annuler". Created hidden with
 // the main window and shown modally by its "Options" command; hidden, never
 // destroyed, between openings, so its edits keep what was typed until the
-// next opening loads the stored names again.
+// next opening loads the names it is given again. "OK" tells the owner
+// the names agreed to; the dialog stores nothing itself.
+
+#include "windowdesign.h"
 
 #include <QDialog>
 
@@ -12,14 +15,19 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TfrmMain;
 
 class TfrmParam : public QDialog {
-public:
-    static constexpr int ClientWidth = 305;
-    static constexpr int ClientHeight = 169;
+    Q_OBJECT
 
-    explicit TfrmParam(TfrmMain &frmMain);
+public:
+    static constexpr int ClientWidth = ParamDesign::ClientWidth;
+    static constexpr int ClientHeight = ParamDesign::ClientHeight;
+
+    // The dialog of a window, which owns it.
+    explicit TfrmParam(QWidget &Owner);
+
+    // The names the next opening shows.
+    void SetNames(const QString &Player1Name, const QString &Player2Name);
 
     // Shows the dialog and waits until it closes; the result is Accepted
     // after "OK", Rejected otherwise.
@@ -33,13 +41,19 @@ public:
     QLineEdit *txtPlayer1;
     QLineEdit *txtPlayer2;
 
+public slots:
     void cmdOkClick();
     void cmdCancelClick();
     void VerifyPlayersNames();
     void FormShow();
 
+public:
     // A name with every character of code 32 or less cut from both ends.
     static QString TrimName(const QString &Name);
+
+signals:
+    // "OK": the names as typed, untrimmed.
+    void namesChanged(const QString &Player1Name, const QString &Player2Name);
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -47,7 +61,7 @@ protected:
     void done(int Result) override;
 
 private:
-    TfrmMain &frmMain;
+    QString FPlayer1Name, FPlayer2Name;
     QWidget *FLastFocus = nullptr;    // what had the focus when the dialog last closed
     QWidget *FPendingFocus = nullptr; // where the focus goes once the dialog is active
 };

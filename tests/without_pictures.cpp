@@ -1,0 +1,11 @@
+// The game as it would start were its pictures not embedded: the pictures
+// are taken out of the program before it starts.
+#include "game.h"
+
+#include <QtGlobal>
+
+int main(int argc, char **argv)
+{
+    Q_CLEANUP_RESOURCE(pictures);
+    return RunGame(argc, argv);
+}

@@ -1,0 +1,18 @@
+#!/bin/sh
+# A game without its pictures must not start with blank boxes: it says
+# which pictures are missing on standard error and exits with a failure,
+# in every build type. $1 is the game built without its pictures.
+set -u
+ERR=$(mktemp)
+trap 'rm -f "$ERR"' EXIT
+QT_QPA_PLATFORM=offscreen timeout 60 "$1" 2>"$ERR" >/dev/null
+STATUS=$?
+if [ "$STATUS" -eq 0 ] || [ "$STATUS" -eq 124 ]; then
+    echo "FAIL: the game started (status $STATUS)"; cat "$ERR"; exit 1
+fi
+for Name in background.png grid.png player1.png player2.png icon.png; do
+    grep -q "image intégrée manquante ou illisible : .*$Name" "$ERR" || {
+        echo "FAIL: $Name is not named on standard error:"; cat "$ERR"; exit 1
+    }
+done
+echo "ok: status $STATUS, $(cat "$ERR")"
