@@ -40,13 +40,7 @@ protected:
         Main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
     }
-    void Play(std::initializer_list<int> Columns)
-    {
-        for (const int C : Columns) {
-            PlayColumn(Main, C);
-            GrowPiece(Main);
-        }
-    }
+    void Play(std::initializer_list<int> Columns) { PlayGrown(Main, Columns); }
 
     BoxAnswerer Boxes{true};
     TfrmMain Main;

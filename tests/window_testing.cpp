@@ -129,6 +129,14 @@ void GrowPiece(TfrmMain &Window)
         Window.Timer1Timer();
 }
 
+void PlayGrown(TfrmMain &Window, std::initializer_list<int> Columns)
+{
+    for (const int C : Columns) {
+        PlayColumn(Window, C);
+        GrowPiece(Window);
+    }
+}
+
 QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
 {
     const QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <initializer_list>
 #include <functional>
 #include <vector>
 
@@ -62,6 +63,8 @@ void PlayColumn(TfrmMain &Window, int Column);
 void DoubleClick(QWidget *Widget, QPoint At);
 // Drives the placement timer until the piece has grown.
 void GrowPiece(TfrmMain &Window);
+// Plays the columns in turn, each piece grown to its finished look.
+void PlayGrown(TfrmMain &Window, std::initializer_list<int> Columns);
 
 // The 40 x 40 interior of a cell as the grid picture on screen shows it.
 QImage CellOnScreen(TfrmMain &Window, TPoint Cell);
