@@ -1,7 +1,7 @@
 # Two commands for a fresh Debian 12 machine: `make run` and `make test`.
 # Both install what is missing, then configure and build.
 
-.PHONY: run test build build-sanitize deps bench pictures clean
+.PHONY: run test build build-sanitize deps bench pictures package clean
 
 run: build
 	./build/default/ui/Colvane4
@@ -12,6 +12,10 @@ test: build build-sanitize
 
 bench: build
 	for b in build/default/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+# The Debian package, in build/default: colvane4_<version>_<arch>.deb
+package: build
+	cd build/default && cpack -G DEB
 
 pictures: deps
 	cmake --preset default >/dev/null

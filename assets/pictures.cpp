@@ -2,7 +2,10 @@
 
 namespace {
 
-const char *const Names[] = {"background.png", "grid.png", "player1.png", "player2.png", "icon.png"};
+const char *const Names[] = {"background.png", "grid.png",     "player1.png", "player2.png", "icon.png",
+                             "icon-16.png",    "icon-22.png",  "icon-24.png", "icon-32.png", "icon-48.png",
+                             "icon-64.png",    "icon-128.png", "icon-256.png"};
+const int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QString PathOf(const char *Name)
 {
@@ -41,7 +44,10 @@ QImage Icon()
 }
 QIcon WindowIcon()
 {
-    return QIcon(QPixmap::fromImage(Icon()));
+    QIcon Result;
+    for (const int Size : IconSizes)
+        Result.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(Size), QSize(Size, Size));
+    return Result;
 }
 
 QStringList Unreadable()

@@ -12,7 +12,8 @@ QImage Grid();          // 288 x 247
 QImage Player1Frames(); // four 40 x 40 frames side by side, transparent around the piece
 QImage Player2Frames();
 QImage Icon(); // 32 x 32
-// The icon as windows and the task bar show it.
+// The icon as windows and the task bar show it, drawn for each of the
+// desktop's icon sizes from 16 to 256 pixels.
 QIcon WindowIcon();
 
 // The embedded pictures that are missing or cannot be read; the game

@@ -6,12 +6,15 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
+
+const int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 int Brightness(QRgb C)
 {
@@ -290,6 +293,31 @@ TEST(Pictures, BackgroundCommandMarksFillTheirBoxes)
     EXPECT_EQ(BoxOf(B, {265, 297, 396, 411}, Dark).Right, -1) << "the starburst's middle is clear";
 }
 
+TEST(Pictures, TheWindowsIconIsDrawnForEverySizeOfTheTheme)
+{
+    const QIcon Icon = Pictures::WindowIcon();
+    for (const int Size : ThemeIconSizes) {
+        const QImage Own(QString(ASSETS_DIR "/icon-%1.png").arg(Size));
+        ASSERT_EQ(Own.size(), QSize(Size, Size));
+        EXPECT_TRUE(Icon.availableSizes().contains(QSize(Size, Size))) << Size;
+        // Its own picture, not another size scaled.
+        EXPECT_EQ(Icon.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  Own.convertToFormat(QImage::Format_ARGB32))
+            << Size;
+    }
+    EXPECT_EQ(QImage(ASSETS_DIR "/icon-32.png").convertToFormat(QImage::Format_ARGB32), Pictures::Icon())
+        << "at 32 pixels, the icon itself";
+    // The small ones keep every hole a clear dot: the 16-pixel one shows
+    // the board's three colours of piece and hole, unblended.
+    QSet<QRgb> Colours;
+    const QImage Small(ASSETS_DIR "/icon-16.png");
+    for (int Y = 0; Y < 16; ++Y)
+        for (int X = 0; X < 16; ++X)
+            Colours.insert(Small.pixel(X, Y) | 0xff000000u);
+    EXPECT_EQ(Colours,
+              (QSet<QRgb>{qRgb(255, 255, 255), qRgb(128, 0, 0), qRgb(255, 255, 0), qRgb(255, 0, 0)}));
+}
+
 TEST(Pictures, IconIsTheBoardWithItsPiecesOnAWhiteSquare)
 {
     const QImage I = Pictures::Icon();
@@ -332,6 +360,11 @@ TEST(Pictures, CommittedPicturesAreWhatTheDrawingProgramMakes)
     for (const auto &[Name, Image] : Committed) {
         const QImage Drawn = QImage(Out.filePath(Name)).convertToFormat(Image.format());
         EXPECT_EQ(Drawn, Image) << Name << " differs: run `make pictures` and review the result";
+    }
+    for (const int Size : ThemeIconSizes) {
+        const QString Name = QString("icon-%1.png").arg(Size);
+        EXPECT_EQ(QImage(Out.filePath(Name)), QImage(ASSETS_DIR "/" + Name))
+            << Name.toStdString() << " differs: run `make pictures` and review the result";
     }
     QFile Ico(Out.filePath("icon.ico")), CommittedIco(ASSETS_DIR "/icon.ico");
     ASSERT_TRUE(Ico.open(QIODevice::ReadOnly) && CommittedIco.open(QIODevice::ReadOnly));

@@ -100,6 +100,12 @@ PID=$!
 within 150 sh -c "xdotool search --onlyvisible --name 'Colvane 4' | grep -q ." || fail "no game window"
 WIN=$(visible 'Colvane 4')
 make_active "$WIN" || fail "the game window never became active"
+# The window carries its icon at every size, so a task bar picks a sharp
+# one (up to 128: Qt gives X no larger icon).
+ICONS=$(xprop -id "$WIN" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for SIZE in 16 22 24 32 48 64 128; do
+    case "$ICONS" in *"Icon ($SIZE x $SIZE)"*) ;; *) fail "the window has no $SIZE-pixel icon: $ICONS" ;; esac
+done
 
 # Player 1's finished cross, at one pixel inside a cell of the bottom row.
 CROSS="41,33,107"

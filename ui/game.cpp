@@ -31,6 +31,8 @@ private:
 int RunGame(int argc, char **argv)
 {
     TApplication Application(argc, argv);
+    // Ties the window to the menu entry, for task bars and compositors.
+    QGuiApplication::setDesktopFileName(QStringLiteral(COLVANE_APP_ID));
 
     // Without its pictures the game would show blank boxes: say so and stop.
     const QStringList Missing = Pictures::Unreadable();

@@ -1,0 +1,86 @@
+#!/bin/sh
+# Checks of what the game installs and of its Debian package, one check a
+# call:
+#
+#     packaging_test.sh CHECK BUILD_DIR WORK_DIR
+#
+# install    installs into WORK_DIR/root (DESTDIR, prefix /usr) and compares
+#            the installed files with packaging/installed-files.txt
+# validate   the menu entry and the AppStream metadata pass Debian's
+#            validators without an error or a warning
+# icons      each installed icon has the size its folder names
+# package    CPack builds the package; its control names the Qt libraries
+#            and the fonts, its contents are the install tree, and lintian
+#            finds no error and no warning
+# launch     the menu entry's Exec line, run from the install tree, opens
+#            the game's window (the smoke test)
+# The checks after install read WORK_DIR/root.
+set -u
+CHECK=$1
+BUILD=$2
+WORK=$3
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$WORK/root
+APP_ID=fr.colvane.colvane4
+fail() { echo "packaging: $CHECK: $*" >&2; exit 1; }
+files_below() { (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort); }
+
+case $CHECK in
+install)
+    rm -rf "$ROOT"
+    DESTDIR=$ROOT cmake --install "$BUILD" --prefix /usr >"$WORK/install.log" 2>&1 ||
+        { cat "$WORK/install.log"; fail "cmake --install failed"; }
+    [ -z "$(ls -A "$ROOT" | grep -vx usr)" ] || fail "files outside the prefix: $(ls -A "$ROOT")"
+    files_below "$ROOT/usr" >"$WORK/installed.txt"
+    LC_ALL=C sort "$HERE/packaging/installed-files.txt" >"$WORK/expected.txt"
+    diff -u "$WORK/expected.txt" "$WORK/installed.txt" || fail "the installed files differ from the list"
+    ;;
+validate)
+    OUT=$(desktop-file-validate "$ROOT/usr/share/applications/$APP_ID.desktop" 2>&1)
+    [ $? -eq 0 ] && [ -z "$OUT" ] || fail "desktop-file-validate: $OUT"
+    OUT=$(appstreamcli validate --no-net --pedantic --no-color "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" 2>&1)
+    STATUS=$?
+    echo "$OUT"
+    [ $STATUS -eq 0 ] || fail "appstreamcli failed"
+    if echo "$OUT" | grep -E '^(E|W|I|P):'; then fail "appstreamcli reports the issues above"; fi
+    ;;
+icons)
+    COUNT=0
+    for DIR in "$ROOT"/usr/share/icons/hicolor/*x*; do
+        SIZE=$(basename "$DIR")
+        GOT=$(identify -format '%wx%h' "$DIR/apps/$APP_ID.png") || fail "cannot read the $SIZE icon"
+        [ "$GOT" = "$SIZE" ] || fail "the icon in $SIZE is $GOT"
+        COUNT=$((COUNT + 1))
+    done
+    [ "$COUNT" -gt 0 ] || fail "no icon installed"
+    ;;
+package)
+    rm -rf "$WORK/package"
+    cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
+        { cat "$WORK/cpack.log"; fail "cpack failed"; }
+    DEB=$(ls "$WORK"/package/colvane4_*.deb 2>/dev/null | head -n 1)
+    [ -n "$DEB" ] || fail "no package built"
+    INFO=$(dpkg-deb --field "$DEB" Depends Section)
+    echo "$INFO"
+    for NEED in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation fonts-dejavu-core; do
+        echo "$INFO" | grep -q "$NEED" || fail "Depends does not name $NEED"
+    done
+    echo "$INFO" | grep -qx 'Section: games' || fail "not in the games section"
+    dpkg-deb --contents "$DEB" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort >"$WORK/packaged.txt"
+    diff -u "$WORK/installed.txt" "$WORK/packaged.txt" || fail "the package's contents differ from the install tree"
+    # lintian refuses nothing as root, only warns that it is root.
+    lintian --display-info --pedantic "$DEB" >"$WORK/lintian.txt" 2>&1
+    cat "$WORK/lintian.txt"
+    if grep -E '^(E|W):' "$WORK/lintian.txt"; then fail "lintian reports the errors or warnings above"; fi
+    ;;
+launch)
+    EXEC=$(sed -n 's/^Exec=//p' "$ROOT/usr/share/applications/$APP_ID.desktop")
+    [ -n "$EXEC" ] || fail "no Exec line"
+    # As the menu starts it: a command looked up in the PATH, which on
+    # Debian holds /usr/games.
+    PATH="$ROOT/usr/games:$PATH" exec sh "$HERE/smoke_test.sh" "$EXEC"
+    ;;
+*)
+    fail "unknown check"
+    ;;
+esac
