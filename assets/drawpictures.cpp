@@ -548,8 +548,9 @@ void DrawHeaderPanel(QImage &Image)
 }
 
 // A heading fitted into its columns, capitals 9 pixels high, the last row
-// of ink on y 34.
-void DrawHeading(QPainter &P, const QString &Text, int Left, int Right)
+// of ink on y 34. The ink is black: its coverage is stretched so that the
+// best covered pixels are fully black, however thin the strokes.
+void DrawHeading(QImage &Image, const QString &Text, int Left, int Right)
 {
     QFont Font("Liberation Serif");
     Font.setPixelSize(64);
@@ -563,9 +564,28 @@ void DrawHeading(QPainter &P, const QString &Text, int Left, int Right)
     T.translate(Left + 0.15, 35.0);
     T.scale((Right + 1 - Left - 0.3) / Ink.width(), 9.0 / CapHeight);
     T.translate(-Ink.left(), 0);
-    P.setPen(Qt::NoPen);
-    P.setBrush(Qt::black);
-    P.drawPath(T.map(Path));
+
+    QImage Coverage(Image.size(), QImage::Format_Alpha8);
+    Coverage.fill(0);
+    {
+        QPainter P(&Coverage);
+        P.setRenderHint(QPainter::Antialiasing);
+        P.setPen(Qt::NoPen);
+        P.setBrush(Qt::black);
+        P.drawPath(T.map(Path));
+    }
+    int Most = 0;
+    for (int Y = 0; Y < Coverage.height(); ++Y)
+        for (int X = 0; X < Coverage.width(); ++X)
+            Most = std::max(Most, static_cast<int>(Coverage.constScanLine(Y)[X]));
+    if (Most == 0)
+        return;
+    for (int Y = 0; Y < Coverage.height(); ++Y)
+        for (int X = 0; X < Coverage.width(); ++X) {
+            const int A = Coverage.constScanLine(Y)[X];
+            if (A != 0)
+                Image.setPixel(X, Y, Mix(Image.pixel(X, Y), qRgb(0, 0, 0), std::min(1.0, A / double(Most))));
+        }
 }
 
 void DrawRule(QImage &Image)
@@ -660,14 +680,14 @@ QImage DrawBackground(const QImage &Grid)
     DrawRule(Image);
     DrawNameBar(Image, 42);
     DrawNameBar(Image, 75);
+    DrawHeading(Image, "Joueurs", 55, 90);
+    DrawHeading(Image, "Score", 153, 178);
+    DrawHeading(Image, "Partie", 187, 214);
+    DrawHeading(Image, "Nuls", 224, 245);
+    DrawHeading(Image, "Tour", 269, 291);
     {
         QPainter P(&Image);
         P.setRenderHint(QPainter::Antialiasing);
-        DrawHeading(P, "Joueurs", 55, 90);
-        DrawHeading(P, "Score", 153, 178);
-        DrawHeading(P, "Partie", 187, 214);
-        DrawHeading(P, "Nuls", 224, 245);
-        DrawHeading(P, "Tour", 269, 291);
         DrawRing(P, 150, 39, qRgb(0, 0, 0));
         DrawRing(P, 150, 72, qRgb(0, 0, 0));
         DrawRing(P, 185, 55, qRgb(232, 51, 43));

@@ -1,5 +1,9 @@
 #include "pictures.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
 namespace {
 
 const char *const Names[] = {"background.png", "grid.png",     "player1.png", "player2.png", "icon.png",
@@ -47,6 +51,33 @@ QIcon WindowIcon()
     QIcon Result;
     for (const int Size : IconSizes)
         Result.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(Size), QSize(Size, Size));
+    return Result;
+}
+
+QIcon CheckMark()
+{
+    QIcon Result;
+    for (const qreal Ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+        const int Side = qRound(16 * Ratio);
+        QImage Mark(Side, Side, QImage::Format_ARGB32_Premultiplied);
+        Mark.fill(Qt::transparent);
+        QPainter P(&Mark);
+        P.setRenderHint(QPainter::Antialiasing);
+        P.scale(Side / 16.0, Side / 16.0);
+        QPainterPath Tick;
+        Tick.moveTo(2.5, 8.5);
+        Tick.lineTo(6.0, 12.0);
+        Tick.lineTo(13.5, 3.5);
+        // A darker edge under the green stroke keeps it clear on any face.
+        P.setPen(QPen(QColor(0, 100, 0), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        P.drawPath(Tick);
+        P.setPen(QPen(QColor(0, 170, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        P.drawPath(Tick);
+        P.end();
+        QPixmap Pixmap = QPixmap::fromImage(Mark);
+        Pixmap.setDevicePixelRatio(Ratio);
+        Result.addPixmap(Pixmap);
+    }
     return Result;
 }
 

@@ -16,6 +16,10 @@ QImage Icon(); // 32 x 32
 // desktop's icon sizes from 16 to 256 pixels.
 QIcon WindowIcon();
 
+// A green check mark, 16 pixels square, for the button that agrees; drawn
+// for device pixel ratios 1 to 3.
+QIcon CheckMark();
+
 // The embedded pictures that are missing or cannot be read; the game
 // cannot start without them.
 QStringList Unreadable();

@@ -174,11 +174,11 @@ TShape::TShape(QWidget *Parent, const QColor &Brush, const QColor &Pen)
 
 void TShape::paintEvent(QPaintEvent *)
 {
+    // A crisp outline: a pen one pixel wide, in its own colour, on whole
+    // pixels.
     QPainter P(this);
-    P.setRenderHint(QPainter::Antialiasing);
     const int Diameter = std::min(width(), height());
-    const QRectF Circle((width() - Diameter) / 2.0 + 0.5, (height() - Diameter) / 2.0 + 0.5, Diameter - 1.0,
-                        Diameter - 1.0);
+    const QRect Circle((width() - Diameter) / 2, (height() - Diameter) / 2, Diameter - 1, Diameter - 1);
     P.setPen(QPen(FPen, 1));
     P.setBrush(FBrush);
     P.drawEllipse(Circle);

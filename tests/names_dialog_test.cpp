@@ -89,6 +89,21 @@ TEST_F(NamesDialog, IsBuiltHiddenAsDesigned)
     EXPECT_EQ(Param.txtPlayer2->geometry(), QRect(80, 60, 185, 21));
 }
 
+TEST_F(NamesDialog, OkShowsAGreenCheckMark)
+{
+    for (const qreal Ratio : {1.0, 2.0}) {
+        const QImage Icon = Param.cmdOk->icon().pixmap(QSize(16, 16), Ratio).toImage();
+        EXPECT_EQ(Icon.size(), QSize(16, 16) * Ratio);
+        int Green = 0;
+        for (int Y = 0; Y < Icon.height(); ++Y)
+            for (int X = 0; X < Icon.width(); ++X) {
+                const QRgb P = Icon.pixel(X, Y);
+                Green += qAlpha(P) == 255 && qGreen(P) > qRed(P) + 80 && qGreen(P) > qBlue(P) + 80;
+            }
+        EXPECT_GT(Green, 10 * Ratio * Ratio) << "at ratio " << Ratio;
+    }
+}
+
 TEST_F(NamesDialog, TheFirstOpeningShowsTheNamesWithOkEnabledAndFocused)
 {
     Open([&] {

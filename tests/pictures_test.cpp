@@ -219,6 +219,19 @@ TEST(Pictures, BackgroundHeadingsSitOnTheirBaselineInTheirColumns)
     }
 }
 
+TEST(Pictures, BackgroundHeadingsAreInBlackInk)
+{
+    const QImage B = Pictures::Background();
+    for (const auto &[Left, Right] : {std::pair{55, 90}, {153, 178}, {187, 214}, {224, 245}, {269, 291}}) {
+        int Darkest = 255 * 3;
+        for (int Y = 24; Y <= 35; ++Y)
+            for (int X = Left; X <= Right; ++X)
+                Darkest =
+                    std::min(Darkest, qRed(B.pixel(X, Y)) + qGreen(B.pixel(X, Y)) + qBlue(B.pixel(X, Y)));
+        EXPECT_EQ(Darkest, 0) << "heading at x " << Left;
+    }
+}
+
 TEST(Pictures, BackgroundRuleNameBarsAndRings)
 {
     const QImage B = Pictures::Background();

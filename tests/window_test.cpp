@@ -86,6 +86,44 @@ TEST_F(Window, StartsWithGameOneUnderWayAndNouveauGreyed)
             ASSERT_EQ(CellOnScreen(Main, {Column, Row}), FinishedLook(0));
 }
 
+TEST_F(Window, TheCommandsHaveTheirDesignedBoxes)
+{
+    const std::pair<TLabel *, QRect> Commands[] = {{Main.cmdNew, {32, 397, 43, 14}},
+                                                   {Main.cmdReset, {107, 397, 54, 14}},
+                                                   {Main.cmdOptions, {193, 397, 37, 14}},
+                                                   {Main.cmdExit, {265, 397, 32, 14}}};
+    for (const auto &[Command, Box] : Commands) {
+        EXPECT_EQ(Command->geometry(), Box) << Command->Caption().toStdString();
+        EXPECT_LE(QFontMetricsF(Command->font()).horizontalAdvance(Command->Caption()), Box.width())
+            << "the caption fits: " << Command->Caption().toStdString();
+    }
+}
+
+TEST_F(Window, TheTurnCircleHasACrispBlackOutline)
+{
+    // Every pixel of its box is the circle's green, its black pen, or the
+    // background beneath: no blend of them.
+    const QImage Shot = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage Background = Main.SkinImage->Picture();
+    const QRect Box = Main.Shape1->geometry();
+    int Black = 0;
+    for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+        for (int X = Box.left(); X <= Box.right(); ++X) {
+            const QRgb P = Shot.pixel(X, Y);
+            Black += P == qRgb(0, 0, 0);
+            ASSERT_TRUE(P == qRgb(0, 0, 0) || P == qRgb(0, 255, 0) || P == Background.pixel(X, Y))
+                << X << ", " << Y << ": " << qRed(P) << "," << qGreen(P) << "," << qBlue(P);
+        }
+    EXPECT_GT(Black, 40) << "the whole outline";
+    // One pixel wide: along the middle row, the 21-pixel circle centred in
+    // its 33-pixel box is black at its edges and green just inside them.
+    const int Middle = Box.top() + Box.height() / 2, Left = Box.left() + 6, Right = Left + 20;
+    EXPECT_EQ(Shot.pixel(Left, Middle), qRgb(0, 0, 0));
+    EXPECT_EQ(Shot.pixel(Left + 1, Middle), qRgb(0, 255, 0));
+    EXPECT_EQ(Shot.pixel(Right, Middle), qRgb(0, 0, 0));
+    EXPECT_EQ(Shot.pixel(Right - 1, Middle), qRgb(0, 255, 0));
+}
+
 TEST_F(Window, AMoveGrowsThePieceInItsCellAndPassesTheTurn)
 {
     ClickGrid(Main, 41 * 3 - 5, 230); // right-hand pixels of column 3, bottom row

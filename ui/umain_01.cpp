@@ -32,7 +32,14 @@ void FitToDesignedWidth(TLabel *Label, int DesignedWidth)
     if (Text.size() < 2 || Natural <= DesignedWidth)
         return;
     QFont Font = Label->font();
-    Font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(-0.5, (DesignedWidth - Natural) / Text.size()));
+    // Spacing is set in steps the font engine rounds: close up a little
+    // further until the caption is no wider than its box.
+    qreal Spacing = (DesignedWidth - Natural) / Text.size();
+    for (int Step = 0; Step < 20; ++Step, Spacing -= 0.02) {
+        Font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(-0.5, Spacing));
+        if (Spacing <= -0.5 || QFontMetricsF(Font).horizontalAdvance(Text) <= DesignedWidth)
+            break;
+    }
     Label->setFont(Font);
 }
 
@@ -97,10 +104,9 @@ void TfrmMain::CreateLayout()
         Label->SetCentred(D.Centred);
         if (D.Opaque)
             Label->SetOpaque(NameBarColor);
-        if (D.Command) { // sized to their captions
+        if (D.Command) { // captions kept inside their designed boxes
             Label->setCursor(Qt::PointingHandCursor);
             FitToDesignedWidth(Label, D.Width);
-            Label->SetAutoSize(true);
             Label->SetAccessibleRole(QAccessible::Button);
         }
         this->*Field = Label;

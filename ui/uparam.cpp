@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "pictures.h"
 #include "systemcolors.h"
 
 #include <QEvent>
@@ -47,7 +48,7 @@ TfrmParam::TfrmParam(QWidget &Owner)
     setPalette(Face);
     setFont(DesignFont("MS Sans Serif", 11));
 
-    cmdOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
+    cmdOk = new QPushButton(Pictures::CheckMark(), tr("OK"), this);
     cmdOk->setGeometry(126, 136, 75, 25);
     cmdOk->setEnabled(false);
     cmdOk->setDefault(true);
