@@ -2,6 +2,7 @@
 
 #include "bidi.h"
 #include "controls.h"
+#include "placement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -37,7 +38,9 @@ void CentreOnScreen(QWidget *Window)
         return;
     const QRect Area = Screen->availableGeometry();
     const QSize Size = Window->frameGeometry().size().expandedTo(Window->size());
-    Window->move(Area.center() - QPoint(Size.width() / 2, Size.height() / 2));
+    // Centred, and a box taller or wider than the screen shows its top-left.
+    Window->move(
+        FittedPosition(QRect(Area.center() - QPoint(Size.width() / 2, Size.height() / 2), Size), Area));
 }
 
 namespace {
@@ -101,6 +104,7 @@ QString Wrapped(const QString &Text, const QFontMetrics &Metrics, int Width)
 
 TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog(Parent), FText(Text)
 {
+    KeepOnScreen(this);
     setWindowTitle(ApplicationTitle());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -161,6 +165,7 @@ void TInformationBox::Show(QWidget *Parent, const QString &Text)
 TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text)
     : QMessageBox(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Parent)
 {
+    KeepOnScreen(this);
     setTextFormat(Qt::PlainText);
     FYes = addButton(tr("&Oui"), QMessageBox::YesRole);
     FNo = addButton(tr("&Non"), QMessageBox::NoRole);

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "messageboxes.h"
 #include "pictures.h"
+#include "placement.h"
 #include "systemcolors.h"
 #include "uparam.h"
 
@@ -71,6 +72,7 @@ void TfrmMain::CreateLayout()
     setWindowIcon(Pictures::WindowIcon());
     setFixedSize(ClientWidth, ClientHeight);
     move(Position);
+    KeepOnScreen(this);
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
     setPalette(Face);

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "placement.h"
 #include "systemcolors.h"
 
 #include <QEvent>
@@ -43,6 +44,7 @@ TfrmParam::TfrmParam(QWidget &Owner)
     setWindowTitle(tr("Paramètres"));
     setFixedSize(ClientWidth, ClientHeight);
     move(ParamDesign::Position);
+    KeepOnScreen(this);
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
     setPalette(Face);
