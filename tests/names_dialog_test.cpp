@@ -7,6 +7,7 @@
 #include "window_testing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,8 +35,16 @@ protected:
     {
         bool Ran = false;
         QTimer Poll;
+        QElapsedTimer Waiting;
         QObject::connect(&Poll, &QTimer::timeout, [&] {
             if (Ran || QApplication::activeModalWidget() != &Param)
+                return;
+            // The window system activates the dialog a little after it
+            // shows: the focus and the keys are the active window's. Should
+            // it never come, the checks run anyway, and say so.
+            if (!Waiting.isValid())
+                Waiting.start();
+            if (QApplication::activeWindow() != &Param && !Waiting.hasExpired(10000))
                 return;
             Ran = true;
             Act();
