@@ -1,50 +1,96 @@
 #include "pictures.h"
 
+#include "drawing.h"
+
+#include <QResource>
+
+#include <cstring>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace {
 
-const char *const Names[] = {"background.png", "grid.png",     "player1.png", "player2.png", "icon.png",
-                             "icon-16.png",    "icon-22.png",  "icon-24.png", "icon-32.png", "icon-48.png",
-                             "icon-64.png",    "icon-128.png", "icon-256.png"};
+const char *const RawNames[] = {"background", "grid", "player1", "player2"};
+const char *const IconNames[] = {"icon.png",    "icon-16.png", "icon-22.png",  "icon-24.png", "icon-32.png",
+                                 "icon-48.png", "icon-64.png", "icon-128.png", "icon-256.png"};
 const int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-QString PathOf(const char *Name)
+QString PathOf(const QString &Name)
 {
-    return QStringLiteral(":/pictures/") + QLatin1String(Name);
+    return QStringLiteral(":/pictures/") + Name;
 }
 
-// A picture the program checked at start-up; read again here, so that
-// each caller has its own copy to draw on.
-QImage Load(const char *Name)
+QString RawName(const char *Name, double Ratio)
 {
-    return QImage(PathOf(Name));
+    return QLatin1String(Name) + (Ratio == 1 ? QStringLiteral(".raw") : QStringLiteral("@2x.raw"));
+}
+
+qint32 Field(const uchar *Data, int Index)
+{
+    const uchar *P = Data + 8 + 4 * Index;
+    return static_cast<qint32>(P[0] | (P[1] << 8) | (P[2] << 16) | (static_cast<quint32>(P[3]) << 24));
+}
+
+// A picture carried as raw pixels; a null image when it is missing or its
+// form is wrong. The pixels are used in place, read-only: drawing on the
+// image copies them first.
+QImage Raw(const QString &Name)
+{
+    const QResource Resource(PathOf(Name));
+    if (!Resource.isValid() || Resource.compressionAlgorithm() != QResource::NoCompression ||
+        Resource.size() < 24 || std::memcmp(Resource.data(), "C4PIXELS", 8) != 0)
+        return {};
+    const uchar *Data = Resource.data();
+    const qint32 Width = Field(Data, 0), Height = Field(Data, 1), Format = Field(Data, 2),
+                 Ratio = Field(Data, 3);
+    if (Width <= 0 || Height <= 0 || Ratio <= 0 ||
+        (Format != QImage::Format_RGB32 && Format != QImage::Format_ARGB32) ||
+        Resource.size() != 24 + static_cast<qint64>(Width) * Height * 4)
+        return {};
+    const uchar *Pixels = Data + 24;
+    QImage Image;
+    if (reinterpret_cast<quintptr>(Pixels) % alignof(quint32) == 0)
+        Image = QImage(Pixels, Width, Height, Width * 4, static_cast<QImage::Format>(Format));
+    else // pixels must be aligned to be used in place
+        Image = QImage(Pixels, Width, Height, Width * 4, static_cast<QImage::Format>(Format)).copy();
+    Image.setDevicePixelRatio(Ratio / 100.0);
+    return Image;
+}
+
+// A picture at a ratio: carried at 1 and 2, drawn at the others.
+QImage At(const char *Name, double Ratio, QImage (*Draw)(double))
+{
+    if (Ratio == 1 || Ratio == 2)
+        return Raw(RawName(Name, Ratio));
+    QImage Image = Draw(Ratio);
+    Image.setDevicePixelRatio(Ratio);
+    return Image;
 }
 
 } // namespace
 
 namespace Pictures {
-QImage Background()
+QImage Background(double Ratio)
 {
-    return Load("background.png").convertToFormat(QImage::Format_RGB32);
+    return At("background", Ratio, Drawing::Background);
 }
-QImage Grid()
+QImage Grid(double Ratio)
 {
-    return Load("grid.png").convertToFormat(QImage::Format_RGB32);
+    return At("grid", Ratio, Drawing::Grid);
 }
-QImage Player1Frames()
+QImage Player1Frames(double Ratio)
 {
-    return Load("player1.png").convertToFormat(QImage::Format_ARGB32);
+    return At("player1", Ratio, Drawing::Player1Frames);
 }
-QImage Player2Frames()
+QImage Player2Frames(double Ratio)
 {
-    return Load("player2.png").convertToFormat(QImage::Format_ARGB32);
+    return At("player2", Ratio, Drawing::Player2Frames);
 }
 QImage Icon()
 {
-    return Load("icon.png").convertToFormat(QImage::Format_ARGB32);
+    return QImage(PathOf("icon.png")).convertToFormat(QImage::Format_ARGB32);
 }
 QIcon WindowIcon()
 {
@@ -84,7 +130,11 @@ QIcon CheckMark()
 QStringList Unreadable()
 {
     QStringList Missing;
-    for (const char *Name : Names)
+    for (const char *Name : RawNames)
+        for (const double Ratio : {1.0, 2.0})
+            if (Raw(RawName(Name, Ratio)).isNull())
+                Missing << RawName(Name, Ratio);
+    for (const char *Name : IconNames)
         if (QImage(PathOf(Name)).isNull())
             Missing << QLatin1String(Name);
     return Missing;

@@ -1,16 +1,20 @@
 #pragma once
 
-// The pictures the game carries, from its embedded resources.
+// The pictures the game carries, at a device pixel ratio. At ratios 1 and 2
+// they come from the program's own resources, as raw pixels; at the others
+// the game draws them when asked, in the same design. Each has the ratio
+// as its device pixel ratio, so its size in the windows' pixels is the
+// design's.
 
 #include <QIcon>
 #include <QImage>
 #include <QStringList>
 
 namespace Pictures {
-QImage Background();    // 330 x 450
-QImage Grid();          // 288 x 247
-QImage Player1Frames(); // four 40 x 40 frames side by side, transparent around the piece
-QImage Player2Frames();
+QImage Background(double Ratio = 1);    // 330 x 450 in the design's pixels
+QImage Grid(double Ratio = 1);          // 288 x 247
+QImage Player1Frames(double Ratio = 1); // four 40 x 40 frames side by side, transparent around the piece
+QImage Player2Frames(double Ratio = 1);
 QImage Icon(); // 32 x 32
 // The icon as windows and the task bar show it, drawn for each of the
 // desktop's icon sizes from 16 to 256 pixels.

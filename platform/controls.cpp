@@ -154,14 +154,19 @@ TImage::TImage(QWidget *Parent) : TMouseControl(Parent)
 void TImage::SetPicture(const QImage &Picture)
 {
     FPicture = Picture;
-    resize(Picture.size());
+    resize(Picture.deviceIndependentSize().toSize());
     update();
 }
 
 void TImage::paintEvent(QPaintEvent *Event)
 {
+    // The picture's own device pixels, one to one on a screen of its ratio.
     QPainter P(this);
-    P.drawImage(Event->rect(), FPicture, Event->rect());
+    const QRect Target = Event->rect();
+    const qreal Ratio = FPicture.devicePixelRatio();
+    P.drawImage(
+        QRectF(Target), FPicture,
+        QRectF(Target.x() * Ratio, Target.y() * Ratio, Target.width() * Ratio, Target.height() * Ratio));
 }
 
 // ---------------------------------------------------------------- TShape

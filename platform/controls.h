@@ -93,7 +93,8 @@ class TImage : public TMouseControl {
 
 public:
     explicit TImage(QWidget *Parent);
-    // Shows a picture, taking its size.
+    // Shows a picture, taking its size in the window's pixels (its device
+    // pixels divided by its device pixel ratio).
     void SetPicture(const QImage &Picture);
     const QImage &Picture() const { return FPicture; }
 

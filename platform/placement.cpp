@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,7 +23,21 @@ namespace {
 
 class TScreenKeeper : public QObject {
 public:
-    explicit TScreenKeeper(QWidget *Window) : QObject(Window), Window(Window) {}
+    explicit TScreenKeeper(QWidget *Window) : QObject(Window), Window(Window)
+    {
+        // While the window manager frames a window, the window passes
+        // through places that are not its own: fit once it has settled.
+        Settle.setSingleShot(true);
+        Settle.setInterval(150);
+        connect(&Settle, &QTimer::timeout, this, [this] {
+            if (Placed || !this->Window->isVisible())
+                return;
+            Fit();
+            // Framed and fitted: from now on the player places it.
+            if (this->Window->frameGeometry().size() != this->Window->size())
+                Placed = true;
+        });
+    }
 
     void Fit()
     {
@@ -35,8 +50,9 @@ public:
         if (Frame.size() == Window->size())
             Frame.adjust(0, 0, 0, Window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
         const QPoint To = FittedPosition(Frame, Screen->availableGeometry());
-        if (To != Frame.topLeft())
-            Window->move(Window->pos() + (To - Frame.topLeft()));
+        if (To == Frame.topLeft())
+            return;
+        Window->move(Window->pos() + (To - Frame.topLeft()));
     }
 
 protected:
@@ -49,8 +65,8 @@ protected:
             if (QWindow *Handle = Window->windowHandle(); Handle && !Connected) {
                 Connected = true;
                 connect(Handle, &QWindow::screenChanged, this, [this] {
-                    if (!Placed)
-                        Fit();
+                    Placed = false; // on a new screen, fitted again once it settles there
+                    Settle.start();
                 });
             }
             Fit();
@@ -58,11 +74,7 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
             if (Window->isVisible())
-                Fit();
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonPress:
-            Placed = true;
+                Settle.start();
             break;
         default:
             break;
@@ -72,6 +84,7 @@ protected:
 
 private:
     QWidget *Window;
+    QTimer Settle;
     bool Placed = false;
     bool Connected = false;
 };

@@ -13,8 +13,7 @@ class QWidget;
 // Where the top-left corner of Frame goes for the frame to fit in Area.
 QPoint FittedPosition(const QRect &Frame, const QRect &Area);
 
-// Fits the window on its screen now, and again while the window system
-// frames it, when its size changes, and when it goes to another screen,
-// until the player first presses a mouse button in it: from then on the
-// player places it.
+// Fits the window on its screen as it is shown, and again once the window
+// system has framed it and it has settled; again when it goes to another
+// screen. Between those, the player places it.
 void KeepOnScreen(QWidget *Window);

@@ -8,17 +8,50 @@ constexpr std::int32_t LastFrame = 3;
 
 TBoardAnimation::TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
                                  const TImageList &Player2Images, const TGridGeometry &Geometry,
-                                 TTimer &Timer1, TTimer &WinAnimateTimer)
+                                 TTimer &Timer1, TTimer &WinAnimateTimer, double Ratio)
     : Player1Images(Player1Images), Player2Images(Player2Images), Geometry(Geometry), Timer1(Timer1),
-      WinAnimateTimer(WinAnimateTimer)
+      WinAnimateTimer(WinAnimateTimer), Device(TDeviceGrid::At(Ratio))
 {
     EmptyGridBitmap = GridPicture.convertToFormat(QImage::Format_RGB32);
     BoardBitmap = EmptyGridBitmap;
     ComposedBitmap = std::make_unique<QImage>();
-    SpriteBitmap = QImage(Grid::CellSize, Grid::CellSize, QImage::Format_RGB32);
+    SpriteBitmap = QImage(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
     SpriteBitmap.fill(Qt::white);
     FrameIndex = 0;
     FPicture = GridPicture;
+}
+
+TPoint TBoardAnimation::PositionOf(TPoint Cell) const
+{
+    return Device.Ratio == 1 ? Geometry.CellToPixel(Cell) : Device.CellOrigin(Cell);
+}
+
+void TBoardAnimation::ChangeRatio(const QImage &GridPicture, double Ratio, const TGameEngine &Engine)
+{
+    Device = TDeviceGrid::At(Ratio);
+    EmptyGridBitmap = GridPicture.convertToFormat(QImage::Format_RGB32);
+    BoardBitmap = EmptyGridBitmap;
+    SpriteBitmap = QImage(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
+    const std::int32_t Animated = AnimatedPlayer, Frame = FrameIndex;
+    for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column)
+        for (std::int32_t Row = 1; Row <= Grid::Rows; ++Row) {
+            const std::int32_t Holder = Engine.GetCell({Column, Row});
+            if (Holder == 0)
+                continue;
+            const bool Growing = PlacementUnderway && Column == DropCell.X && Row == DropCell.Y;
+            AnimatedPlayer = Holder;
+            // A piece shows every frame it has reached, one over the other.
+            for (FrameIndex = 0; FrameIndex <= (Growing ? Frame - 1 : LastFrame); ++FrameIndex) {
+                FetchFrame();
+                ComposeSprite(BoardBitmap, SpriteBitmap, PositionOf({Column, Row}), PositionOf({Column, Row}),
+                              ComposedBitmap);
+                BoardBitmap = *ComposedBitmap;
+            }
+        }
+    AnimatedPlayer = Animated;
+    FrameIndex = Frame;
+    DropPosition = PositionOf(DropCell);
+    ShowPicture(BoardBitmap);
 }
 
 void TBoardAnimation::Play(const TGameEngine &Engine)
@@ -28,7 +61,8 @@ void TBoardAnimation::Play(const TGameEngine &Engine)
             FetchFrame();
             DrawSpriteAt(DropPosition);
         }
-    DropPosition = Geometry.CellToPixel(Engine.GetLastPosition());
+    DropCell = Engine.GetLastPosition();
+    DropPosition = PositionOf(DropCell);
     FrameIndex = 0;
     AnimatedPlayer = Engine.GetCurrentPlayerId();
     PlacementUnderway = true;
@@ -77,7 +111,7 @@ void TBoardAnimation::WinAnimateTimerTimer()
 {
     FetchFrame();
     for (WinCellIndex = 1; WinCellIndex <= 4; ++WinCellIndex)
-        DrawSpriteAt(Geometry.CellToPixel(WinCells[static_cast<std::size_t>(WinCellIndex - 1)]));
+        DrawSpriteAt(PositionOf(WinCells[static_cast<std::size_t>(WinCellIndex - 1)]));
     ++FrameIndex;
     if (FrameIndex > LastFrame)
         FrameIndex = 0;

@@ -27,9 +27,20 @@ class TBoardAnimation : public QObject {
 
 public:
     // Builds the working bitmaps from the grid picture the window shows.
+    // Everything is drawn in device pixels at the ratio given, the grid
+    // picture and the frames being drawn at that ratio too; at ratio 1 a
+    // piece goes where the geometry puts it.
     TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
                     const TImageList &Player2Images, const TGridGeometry &Geometry, TTimer &Timer1,
-                    TTimer &WinAnimateTimer);
+                    TTimer &WinAnimateTimer, double Ratio = 1.0);
+
+    // The window moved to a screen of another ratio: the grid picture and
+    // the frame lists now hold pictures at Ratio. The board is drawn again
+    // from the engine, every piece in its finished look but the one still
+    // growing, which goes on from the frame it had reached; the winning
+    // line goes on pulsing from where it was.
+    void ChangeRatio(const QImage &GridPicture, double Ratio, const TGameEngine &Engine);
+    double Ratio() const { return Device.Ratio; }
 
     // OnPlay: the piece just placed starts growing. A piece still growing
     // is finished first, so every piece ends in its finished look.
@@ -69,6 +80,8 @@ private:
     void FetchFrame();
     // Draws SpriteBitmap at a pixel of BoardBitmap and shows the result.
     void DrawSpriteAt(TPoint Position);
+    // Where a cell's piece is drawn, in device pixels.
+    TPoint PositionOf(TPoint Cell) const;
     void ShowPicture(const QImage &Image);
 
     const TImageList &Player1Images;
@@ -83,6 +96,8 @@ private:
     QImage SpriteBitmap;
     QImage FPicture;
 
+    TDeviceGrid Device;
+    TPoint DropCell{0, 0};
     TPoint DropPosition{0, 0};
     std::int32_t FrameIndex = 0;
     std::int32_t AnimatedPlayer = 0;

@@ -1,6 +1,7 @@
 #include "gridgeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 TPoint TGridGeometry::CellToPixel(std::int32_t Column, std::int32_t Row) const
 {
@@ -17,4 +18,41 @@ TPoint TGridGeometry::PixelToCell(std::int32_t X, std::int32_t Y)
     const std::int32_t Column = std::clamp(X, 0, Grid::PictureWidth - 1) / Grid::Pitch + 1;
     const std::int32_t Row = Grid::Rows - std::clamp(Y, 0, Grid::PictureHeight - 1) / Grid::Pitch;
     return {std::clamp(Column, 1, Grid::Columns), std::clamp(Row, 1, Grid::Rows)};
+}
+
+std::int32_t DevicePixels(double Logical, double Ratio)
+{
+    return static_cast<std::int32_t>(std::lround(Logical * Ratio));
+}
+
+TDeviceGrid TDeviceGrid::At(double Ratio)
+{
+    TDeviceGrid G;
+    G.Ratio = Ratio;
+    G.LineWidth = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::floor(Ratio)));
+    G.Width = DevicePixels(Grid::PictureWidth, Ratio);
+    G.Height = DevicePixels(Grid::PictureHeight, Ratio);
+    G.FrameSize = DevicePixels(Grid::CellSize, Ratio);
+    for (std::int32_t K = 0; K < Grid::Columns; ++K)
+        G.ColumnLines[static_cast<std::size_t>(K)] = DevicePixels(K * Grid::Pitch, Ratio);
+    G.ColumnLines[Grid::Columns] = G.Width - G.LineWidth;
+    for (std::int32_t K = 0; K < Grid::Rows; ++K)
+        G.RowLines[static_cast<std::size_t>(K)] = DevicePixels(K * Grid::Pitch, Ratio);
+    G.RowLines[Grid::Rows] = G.Height - G.LineWidth;
+    return G;
+}
+
+TPoint TDeviceGrid::CellOrigin(TPoint Cell) const
+{
+    // A line's place: on the board from the table, off it on the pitch.
+    const auto Line = [this](std::int64_t K, const auto &Lines, std::int32_t Count) -> std::int64_t {
+        if (K >= 0 && K <= Count)
+            return Lines[static_cast<std::size_t>(K)];
+        return std::llround(static_cast<double>(K) * Grid::Pitch * Ratio);
+    };
+    const std::int64_t X =
+        Line(static_cast<std::int64_t>(Cell.X) - 1, ColumnLines, Grid::Columns) + LineWidth;
+    const std::int64_t Y =
+        Line(Grid::Rows - static_cast<std::int64_t>(Cell.Y), RowLines, Grid::Rows) + LineWidth;
+    return {static_cast<std::int32_t>(X), static_cast<std::int32_t>(Y)};
 }

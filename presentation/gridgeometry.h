@@ -7,6 +7,7 @@
 
 #include "boarddesign.h"
 
+#include <array>
 #include <cstdint>
 
 struct TGridGeometry {
@@ -23,3 +24,29 @@ struct TGridGeometry {
     // nearest cell on the board's edge.
     static TPoint PixelToCell(std::int32_t X, std::int32_t Y);
 };
+
+// The grid as it is drawn on a screen of a given device pixel ratio, in
+// device pixels. Its lines snap to whole device pixels and all have one
+// width, LineWidth; each sits where the ratio puts its logical line,
+// rounded, so cells differ by a device pixel at most. A piece's frame is
+// FrameSize device pixels square and fits every cell's interior. At ratio 1
+// this is the picture of TGridGeometry to the pixel.
+struct TDeviceGrid {
+    double Ratio = 1;
+    std::int32_t LineWidth = 1;
+    std::int32_t Width = Grid::PictureWidth;
+    std::int32_t Height = Grid::PictureHeight;
+    std::int32_t FrameSize = Grid::CellSize;
+    std::array<std::int32_t, Grid::Columns + 1> ColumnLines{}; // left edge of each vertical line
+    std::array<std::int32_t, Grid::Rows + 1> RowLines{}; // top edge of each horizontal line, from the top
+
+    static TDeviceGrid At(double Ratio);
+
+    // Top-left device pixel of the cell's interior, where its piece is
+    // drawn; any integers are mapped, cells off the board on the lines'
+    // pitch.
+    TPoint CellOrigin(TPoint Cell) const;
+};
+
+// A length of the design in device pixels at a ratio, rounded.
+std::int32_t DevicePixels(double Logical, double Ratio);

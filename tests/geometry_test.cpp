@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -92,3 +93,44 @@ TEST(PixelToCell, EveryPixelOfThePictureMapsOntoTheBoard)
             ASSERT_TRUE(Cell.X >= 1 && Cell.X <= 7 && Cell.Y >= 1 && Cell.Y <= 6) << X << ", " << Y;
         }
 }
+
+TEST(DeviceGrid, AtRatioOneIsThePictureItself)
+{
+    const TDeviceGrid D = TDeviceGrid::At(1);
+    const TGridGeometry G{Grid::PictureHeight};
+    EXPECT_EQ(D.Width, 288);
+    EXPECT_EQ(D.Height, 247);
+    EXPECT_EQ(D.LineWidth, 1);
+    EXPECT_EQ(D.FrameSize, 40);
+    for (std::int32_t Column = -2; Column <= 9; ++Column)
+        for (std::int32_t Row = -2; Row <= 8; ++Row)
+            ASSERT_EQ(D.CellOrigin({Column, Row}), G.CellToPixel(Column, Row)) << Column << ", " << Row;
+}
+
+class DeviceGridAtRatio : public ::testing::TestWithParam<double> {};
+
+TEST_P(DeviceGridAtRatio, LinesOfOneWidthAndCellsThatHoldAFrame)
+{
+    const double R = GetParam();
+    const TDeviceGrid D = TDeviceGrid::At(R);
+    EXPECT_EQ(D.Width, std::lround(288 * R));
+    EXPECT_EQ(D.Height, std::lround(247 * R));
+    EXPECT_EQ(D.FrameSize, std::lround(40 * R));
+    EXPECT_GE(D.LineWidth, 1);
+    EXPECT_LE(D.LineWidth, R);
+    // Each line lies within a device pixel of where the ratio puts it, and
+    // every interior holds a whole frame without touching the next line.
+    for (std::size_t K = 0; K + 1 < D.ColumnLines.size(); ++K) {
+        EXPECT_NEAR(D.ColumnLines[K], K * 41 * R, 1.0) << K;
+        EXPECT_GE(D.ColumnLines[K + 1] - D.ColumnLines[K] - D.LineWidth, D.FrameSize) << K;
+    }
+    for (std::size_t K = 0; K + 1 < D.RowLines.size(); ++K)
+        EXPECT_GE(D.RowLines[K + 1] - D.RowLines[K] - D.LineWidth, D.FrameSize) << K;
+    EXPECT_EQ(D.ColumnLines.back() + D.LineWidth, D.Width);
+    EXPECT_EQ(D.RowLines.back() + D.LineWidth, D.Height);
+    // Row 1 is the bottom one.
+    EXPECT_EQ(D.CellOrigin({1, 1}).Y, D.RowLines[5] + D.LineWidth);
+    EXPECT_EQ(D.CellOrigin({1, 6}).Y, D.LineWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, DeviceGridAtRatio, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0));

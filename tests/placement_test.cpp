@@ -76,9 +76,11 @@ protected:
 
 TEST_F(OnASmallScreen, EveryWindowIsWhollyVisible)
 {
+    // Fitted as it shows, and again once framed and settled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Screen.contains(Main.frameGeometry()); }, 5000));
     ExpectWhollyVisible(&Main, "the main window");
-    EXPECT_EQ(Main.x(), 408) << "moved up only";
-    EXPECT_LT(Main.y(), 176);
+    EXPECT_EQ(Main.frameGeometry().x(), 408) << "moved up only";
+    EXPECT_LT(Main.frameGeometry().y(), 176);
 
     bool Checked = false;
     Boxes.Queue("Esc", [&] {

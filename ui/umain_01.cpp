@@ -10,6 +10,8 @@
 #include "uparam.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +19,26 @@
 namespace {
 
 using namespace MainDesign;
+
+// The device pixel ratio the pictures are drawn at: the screen's, never
+// below 1.
+double RatioOf(qreal ScreenRatio)
+{
+    return std::max<qreal>(1.0, ScreenRatio);
+}
+
+double StartRatio()
+{
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    return RatioOf(Screen ? Screen->devicePixelRatio() : 1.0);
+}
+
+TImageList FramesOf(int Player, double Ratio)
+{
+    const int Size = DevicePixels(Pieces::FrameSize, Ratio);
+    return TImageList::FromStrip(
+        Player == 1 ? Pictures::Player1Frames(Ratio) : Pictures::Player2Frames(Ratio), Size, Size);
+}
 
 QString FromEngine(const std::string &Text)
 {
@@ -50,10 +72,8 @@ TfrmMain::TfrmMain()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       SkinImage(nullptr), Timer1(Pieces::FirstPlacementInterval, this),
-      Player1Images(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
-      lbPlayer1(nullptr), lbPlayer2(nullptr), lbScore1(nullptr), lbScore2(nullptr), lbRoundCount(nullptr),
-      lbNuls(nullptr),
-      Player2Images(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
+      Player1Images(FramesOf(1, StartRatio())), lbPlayer1(nullptr), lbPlayer2(nullptr), lbScore1(nullptr),
+      lbScore2(nullptr), lbRoundCount(nullptr), lbNuls(nullptr), Player2Images(FramesOf(2, StartRatio())),
       cmdNew(nullptr), cmdReset(nullptr), cmdOptions(nullptr), cmdExit(nullptr), GrilleImage(nullptr),
       lbCurrentPosition(nullptr), WinAnimateTimer(Pieces::WinningLineInterval, this), Shape1(nullptr)
 {
@@ -81,7 +101,7 @@ void TfrmMain::CreateLayout()
 
     // Creation order is drawing order: later controls lie over earlier ones.
     SkinImage = new TImage(this);
-    SkinImage->SetPicture(Pictures::Background());
+    SkinImage->SetPicture(Pictures::Background(StartRatio()));
     SkinImage->move(0, 0);
     SkinImage->setMouseTracking(false);
 
@@ -124,7 +144,7 @@ void TfrmMain::CreateLayout()
     connect(cmdExit, &TLabel::clicked, this, &TfrmMain::cmdExitClick);
 
     GrilleImage = new TImage(this);
-    GrilleImage->SetPicture(Pictures::Grid());
+    GrilleImage->SetPicture(Pictures::Grid(StartRatio()));
     GrilleImage->move(GridPosition);
     GrilleImage->setCursor(Qt::PointingHandCursor);
     connect(GrilleImage, &TImage::clicked, this, &TfrmMain::GrilleImageClick);
@@ -257,6 +277,33 @@ bool TfrmMain::MayClose()
     return Ask();
 }
 
+bool TfrmMain::event(QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        UseRatio(RatioOf(devicePixelRatioF()));
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(Event);
+}
+
+void TfrmMain::UseRatio(double Ratio)
+{
+    if (!Board || Ratio == Board->Ratio())
+        return;
+    // Everything drawn again at the screen's ratio, the game as it stands.
+    Player1Images = FramesOf(1, Ratio);
+    Player2Images = FramesOf(2, Ratio);
+    SkinImage->SetPicture(Pictures::Background(Ratio));
+    Board->ChangeRatio(Pictures::Grid(Ratio), Ratio, GameEngine1);
+}
+
 void TfrmMain::closeEvent(QCloseEvent *Event)
 {
     if (MayClose())
@@ -283,8 +330,9 @@ void TfrmMain::CommitDataRequest(TSessionEnd &Session)
 
 void TfrmMain::FormCreate()
 {
-    Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry,
-                                              Timer1, WinAnimateTimer);
+    Board =
+        std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry,
+                                          Timer1, WinAnimateTimer, GrilleImage->Picture().devicePixelRatio());
     connect(Board.get(), &TBoardAnimation::pictureChanged, GrilleImage, &TImage::SetPicture);
     Geometry.GridHeight = GrilleImage->height();
     CurrentCell = {40, 40};

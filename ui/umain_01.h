@@ -110,7 +110,12 @@ public:
     // The session manager's request to save before the session ends.
     void CommitDataRequest(TSessionEnd &Session);
 
+    // Draws the pictures again at a device pixel ratio, if they are not
+    // at it already; the window does so when its screen's ratio changes.
+    void UseRatio(double Ratio);
+
 protected:
+    bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
 
 private:

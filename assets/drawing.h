@@ -1,0 +1,25 @@
+#pragma once
+
+// The code that draws the game's pictures, at a device pixel ratio: the
+// drawing program writes them at ratios 1 and 2 into assets/, and the game
+// draws them itself at the other ratios. At ratio 1 each is the design's
+// picture to the pixel; at other ratios the same design is drawn with the
+// device's pixels (a 40 x 40 frame at ratio 2 is an 80 x 80 picture, not a
+// doubled one), in the design's sizes times the ratio, rounded.
+
+#include <QByteArray>
+#include <QImage>
+
+namespace Drawing {
+QImage Grid(double Ratio);          // RGB32, 288 x 247 at 1
+QImage Background(double Ratio);    // RGB32, 330 x 450 at 1, the grid in place
+QImage Player1Frames(double Ratio); // ARGB32, four frames side by side, transparent around the piece
+QImage Player2Frames(double Ratio);
+
+// The 32-pixel icon, and the icon at each size of the desktop's theme.
+QImage Icon();
+QImage ThemeIcon(int Size);
+inline constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// A Windows icon file of the 32-pixel icon in 16 colours.
+QByteArray IconFile(const QImage &Icon);
+} // namespace Drawing
