@@ -116,7 +116,12 @@ QImage DrawGrid(double Ratio)
 // the shape over white there, so the pale edges fade the piece into the
 // white cell. The piece is then fitted into its exact box.
 
-constexpr int Scale = 8;
+// Supersampling, in each direction: eight times the design's pixels, or as
+// many of the device's as come nearest to that.
+int ScaleAt(double Ratio)
+{
+    return Ratio == 1 ? 8 : std::max(2, static_cast<int>(std::lround(8 / Ratio)));
+}
 
 struct Box {
     int Left, Right, Top, Bottom; // inclusive
@@ -133,6 +138,7 @@ struct Raster {
 Raster Rasterise(const std::function<void(QPainter &)> &Paint, double Ratio)
 {
     const int FrameSize = DevicePixels(Grid::CellSize, Ratio);
+    const int Scale = ScaleAt(Ratio);
     QImage Big(FrameSize * Scale, FrameSize * Scale, QImage::Format_ARGB32_Premultiplied);
     Big.fill(Qt::transparent);
     {

@@ -1,7 +1,8 @@
 // The game's window against a bare Qt window of the same size built the
 // same way, in the same run: time from process start to the window's first
-// paint, and peak memory; then the CPU time the game uses while a winning
-// line pulses and while idle.
+// paint, and peak memory, also for the game on a screen of device pixel
+// ratio 2 (QT_SCALE_FACTOR=2); then the CPU time the game uses while a
+// winning line pulses and while idle.
 //
 //     window_bench [runs]
 //
@@ -139,9 +140,20 @@ struct Run {
     std::string Output;
 };
 
-// Starts this program in a child mode and waits for it.
-Run Spawn(const char *Self, const char *Mode)
+// Starts this program in a child mode and waits for it; with a scale
+// factor, on a screen of that device pixel ratio.
+Run Spawn(const char *Self, const char *Mode, const char *ScaleFactor = nullptr)
 {
+    std::vector<std::string> Variables;
+    for (char **E = environ; *E; ++E)
+        if (std::strncmp(*E, "QT_SCALE_FACTOR=", 16) != 0)
+            Variables.emplace_back(*E);
+    if (ScaleFactor)
+        Variables.push_back(std::string("QT_SCALE_FACTOR=") + ScaleFactor);
+    std::vector<char *> Environment;
+    for (std::string &V : Variables)
+        Environment.push_back(V.data());
+    Environment.push_back(nullptr);
     int Pipe[2];
     if (pipe(Pipe) != 0) {
         std::perror("pipe");
@@ -154,7 +166,7 @@ Run Spawn(const char *Self, const char *Mode)
     char *Args[] = {const_cast<char *>(Self), const_cast<char *>(Mode), nullptr};
     const auto Start = std::chrono::steady_clock::now();
     pid_t Child = 0;
-    if (posix_spawn(&Child, Self, &Actions, nullptr, Args, environ) != 0) {
+    if (posix_spawn(&Child, Self, &Actions, nullptr, Args, Environment.data()) != 0) {
         std::perror("posix_spawn");
         std::exit(1);
     }
@@ -211,19 +223,26 @@ int main(int argc, char **argv)
         return 1;
     Self[Length] = '\0';
 
-    std::vector<double> GameTimes, BareTimes, TextTimes, GameMemory, BareMemory;
-    Spawn(Self, "--child-bare"); // warm the caches for both
+    std::vector<double> GameTimes, BareTimes, TextTimes, GameMemory, BareMemory, Game2Times, Game2Memory,
+        Game15Times;
+    Spawn(Self, "--child-bare"); // warm the caches for all
     Spawn(Self, "--child-game");
+    Spawn(Self, "--child-game", "2");
     for (int I = 0; I < Runs; ++I) {
-        // Alternate, so that both see the same machine.
+        // Alternate, so that all see the same machine.
         const Run Bare = Spawn(Self, "--child-bare");
         const Run Game = Spawn(Self, "--child-game");
         const Run Text = Spawn(Self, "--child-text");
+        const Run Game2 = Spawn(Self, "--child-game", "2");
+        const Run Game15 = Spawn(Self, "--child-game", "1.5");
+        Game15Times.push_back(Game15.Milliseconds);
         TextTimes.push_back(Text.Milliseconds);
         BareTimes.push_back(Bare.Milliseconds);
         GameTimes.push_back(Game.Milliseconds);
+        Game2Times.push_back(Game2.Milliseconds);
         BareMemory.push_back(static_cast<double>(Bare.PeakKilobytes));
         GameMemory.push_back(static_cast<double>(Game.PeakKilobytes));
+        Game2Memory.push_back(static_cast<double>(Game2.PeakKilobytes));
     }
     const double GameTime = Median(GameTimes), BareTime = Median(BareTimes);
     const double GameMem = Median(GameMemory), BareMem = Median(BareMemory);
@@ -236,6 +255,14 @@ int main(int argc, char **argv)
         Median(TextTimes), GameTime / Median(TextTimes));
     std::printf("peak memory:          game %.1f MiB, bare window %.1f MiB, ratio %.2f (goal: at most 1.3)\n",
                 GameMem / 1024, BareMem / 1024, GameMem / BareMem);
+    const double Game2Time = Median(Game2Times), Game2Mem = Median(Game2Memory);
+    std::printf(
+        "at device pixel ratio 2: start to first paint %.1f ms, %.2f times that at 1 (goal: at most 1.3)\n",
+        Game2Time, Game2Time / GameTime);
+    std::printf("                         peak memory %.1f MiB, %.2f times that at 1 (goal: at most 1.3)\n",
+                Game2Mem / 1024, Game2Mem / GameMem);
+    std::printf("at device pixel ratio 1.5 (pictures drawn at start-up): %.1f ms, %.2f times that at 1\n",
+                Median(Game15Times), Median(Game15Times) / GameTime);
 
     const Run Cpu = Spawn(Self, "--child-cpu");
     double Pulsing = 0, Idle = 0;

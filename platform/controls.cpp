@@ -160,13 +160,12 @@ void TImage::SetPicture(const QImage &Picture)
 
 void TImage::paintEvent(QPaintEvent *Event)
 {
-    // The picture's own device pixels, one to one on a screen of its ratio.
+    // At its natural size: on a screen of its ratio, its own device pixels
+    // one to one (a size that is a fraction of a pixel in the window's
+    // pixels is not stretched to whole ones).
     QPainter P(this);
-    const QRect Target = Event->rect();
-    const qreal Ratio = FPicture.devicePixelRatio();
-    P.drawImage(
-        QRectF(Target), FPicture,
-        QRectF(Target.x() * Ratio, Target.y() * Ratio, Target.width() * Ratio, Target.height() * Ratio));
+    P.setClipRect(Event->rect());
+    P.drawImage(QPoint(0, 0), FPicture);
 }
 
 // ---------------------------------------------------------------- TShape

@@ -1,31 +1,40 @@
 #include "frame_testing.h"
 
 #include "boarddesign.h"
+#include "gridgeometry.h"
 #include "pictures.h"
 
 namespace testing_frames {
 
 namespace {
-constexpr int Size = Pieces::FrameSize;
+int SizeAt(double Ratio)
+{
+    return DevicePixels(Pieces::FrameSize, Ratio);
+}
+} // namespace
+
+QImage RawFrame(int Player, int Frame, double Ratio)
+{
+    const int Size = SizeAt(Ratio);
+    const QImage Strip = Player == 1 ? Pictures::Player1Frames(Ratio) : Pictures::Player2Frames(Ratio);
+    QImage One = Strip.copy(Frame * Size, 0, Size, Size).convertToFormat(QImage::Format_ARGB32);
+    One.setDevicePixelRatio(1); // compared pixel for pixel with device crops
+    return One;
 }
 
-QImage RawFrame(int Player, int Frame)
+QImage WhiteCell(double Ratio)
 {
-    const QImage Strip = Player == 1 ? Pictures::Player1Frames() : Pictures::Player2Frames();
-    return Strip.copy(Frame * Size, 0, Size, Size).convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage WhiteCell()
-{
+    const int Size = SizeAt(Ratio);
     QImage Cell(Size, Size, QImage::Format_RGB32);
     Cell.fill(Qt::white);
     return Cell;
 }
 
-QImage Overlay(QImage Patch, int Player, std::initializer_list<int> Frames)
+QImage Overlay(QImage Patch, int Player, std::initializer_list<int> Frames, double Ratio)
 {
+    const int Size = SizeAt(Ratio);
     for (const int F : Frames) {
-        const QImage Frame = RawFrame(Player, F);
+        const QImage Frame = RawFrame(Player, F, Ratio);
         for (int Y = 0; Y < Size; ++Y)
             for (int X = 0; X < Size; ++X) {
                 const QRgb P = Frame.pixel(X, Y);
@@ -36,9 +45,9 @@ QImage Overlay(QImage Patch, int Player, std::initializer_list<int> Frames)
     return Patch;
 }
 
-QImage FinishedLook(int Player)
+QImage FinishedLook(int Player, double Ratio)
 {
-    return Player == 0 ? WhiteCell() : Overlay(WhiteCell(), Player, {0, 1, 2, 3});
+    return Player == 0 ? WhiteCell(Ratio) : Overlay(WhiteCell(Ratio), Player, {0, 1, 2, 3}, Ratio);
 }
 
 } // namespace testing_frames

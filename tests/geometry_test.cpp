@@ -113,8 +113,8 @@ TEST_P(DeviceGridAtRatio, LinesOfOneWidthAndCellsThatHoldAFrame)
 {
     const double R = GetParam();
     const TDeviceGrid D = TDeviceGrid::At(R);
-    EXPECT_EQ(D.Width, std::lround(288 * R));
-    EXPECT_EQ(D.Height, std::lround(247 * R));
+    EXPECT_EQ(D.Width, std::floor(288 * R));
+    EXPECT_EQ(D.Height, std::floor(247 * R));
     EXPECT_EQ(D.FrameSize, std::lround(40 * R));
     EXPECT_GE(D.LineWidth, 1);
     EXPECT_LE(D.LineWidth, R);

@@ -105,12 +105,16 @@ protected:
         ASSERT_EQ(static_cast<int>(Boxes.Seen.size()), M.ExpectedBoxes)
             << "step " << Step << ": " << Boxes.LastTexts().toStdString();
 
-        const QImage Picture = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
+        // In device pixels at the window's ratio; at 1, the design's.
+        QImage Picture = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
+        Picture.setDevicePixelRatio(1);
         const TGridGeometry Geometry{Grid::PictureHeight};
+        const TDeviceGrid Device = TDeviceGrid::At(Ratio);
         for (int Column = 1; Column <= 7; ++Column)
             for (int Row = 1; Row <= 6; ++Row) {
-                const TPoint P = Geometry.CellToPixel(Column, Row);
-                const QImage Cell = Picture.copy(P.X, P.Y, Grid::CellSize, Grid::CellSize);
+                const TPoint P =
+                    Ratio == 1 ? Geometry.CellToPixel(Column, Row) : Device.CellOrigin({Column, Row});
+                const QImage Cell = Picture.copy(P.X, P.Y, Device.FrameSize, Device.FrameSize);
                 ASSERT_EQ(Cell, Looks[static_cast<std::size_t>(M.Cells[Column - 1][Row - 1])])
                     << "step " << Step << ", cell " << Column << ", " << Row;
             }
@@ -120,7 +124,8 @@ protected:
     TfrmMain Main;
     TfrmParam Param{Main};
     Model M;
-    const std::array<QImage, 3> Looks{FinishedLook(0), FinishedLook(1), FinishedLook(2)};
+    const double Ratio = Main.devicePixelRatioF();
+    const std::array<QImage, 3> Looks{FinishedLook(0, Ratio), FinishedLook(1, Ratio), FinishedLook(2, Ratio)};
 };
 
 } // namespace
@@ -178,11 +183,13 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
         if (HasFatalFailure())
             return;
         if (Step % 250 == 0) {
-            const QImage Screen = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(
-                Screen.copy(QRect(MainDesign::GridPosition, QSize(Grid::PictureWidth, Grid::PictureHeight))),
-                Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32))
-                << "the screen shows the grid picture";
+            QImage Screen = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage Shown = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
+            Screen.setDevicePixelRatio(1);
+            Shown.setDevicePixelRatio(1);
+            const QPoint At(DevicePixels(MainDesign::GridPosition.x(), Ratio),
+                            DevicePixels(MainDesign::GridPosition.y(), Ratio));
+            ASSERT_EQ(Screen.copy(QRect(At, Shown.size())), Shown) << "the screen shows the grid picture";
         }
     }
     EXPECT_TRUE(Main.isVisible());

@@ -139,10 +139,15 @@ void PlayGrown(TfrmMain &Window, std::initializer_list<int> Columns)
 
 QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
 {
-    const QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const TPoint P = TGridGeometry{Grid::PictureHeight}.CellToPixel(Cell);
-    return Shot.copy(Window.GrilleImage->x() + P.X, Window.GrilleImage->y() + P.Y, Grid::CellSize,
-                     Grid::CellSize);
+    // In the window's device pixels: at ratio 1, the design's.
+    const double Ratio = Window.devicePixelRatioF();
+    QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Shot.setDevicePixelRatio(1);
+    const TDeviceGrid Device = TDeviceGrid::At(Ratio);
+    const TPoint P =
+        Ratio == 1 ? TGridGeometry{Grid::PictureHeight}.CellToPixel(Cell) : Device.CellOrigin(Cell);
+    return Shot.copy(DevicePixels(Window.GrilleImage->x(), Ratio) + P.X,
+                     DevicePixels(Window.GrilleImage->y(), Ratio) + P.Y, Device.FrameSize, Device.FrameSize);
 }
 
 QString Isolated(const QString &Name)

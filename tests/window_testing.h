@@ -66,7 +66,8 @@ void GrowPiece(TfrmMain &Window);
 // Plays the columns in turn, each piece grown to its finished look.
 void PlayGrown(TfrmMain &Window, std::initializer_list<int> Columns);
 
-// The 40 x 40 interior of a cell as the grid picture on screen shows it.
+// The 40 x 40 interior of a cell as the grid picture on screen shows it,
+// in the window's device pixels.
 QImage CellOnScreen(TfrmMain &Window, TPoint Cell);
 
 using testing_frames::FinishedLook;
