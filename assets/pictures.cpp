@@ -3,9 +3,13 @@
 #include "drawing.h"
 #include "gridgeometry.h"
 
+#include <QIconEngine>
 #include <QResource>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -70,6 +74,57 @@ QImage At(const char *Name, double Ratio, QImage (*Draw)(double))
     return Image;
 }
 
+// The icon at each of the theme's sizes, each read only when a size is
+// asked for: a window system that asks for none costs nothing at start-up.
+class TThemeIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &Size, QIcon::Mode Mode, QIcon::State State) override
+    {
+        return scaledPixmap(Size, Mode, State, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &Size, QIcon::Mode, QIcon::State, qreal Scale) override
+    {
+        const int Wanted = qRound(std::max(Size.width(), Size.height()) * Scale);
+        // The smallest drawn size that is not smaller, else the largest.
+        int Chosen = IconSizes[std::size(IconSizes) - 1];
+        for (const int S : IconSizes)
+            if (S >= Wanted) {
+                Chosen = S;
+                break;
+            }
+        QPixmap &Loaded = Cache[Chosen];
+        if (Loaded.isNull())
+            Loaded = QPixmap(PathOf(QStringLiteral("icon-%1.png").arg(Chosen)));
+        QPixmap Result = Chosen == Wanted
+                             ? Loaded
+                             : Loaded.scaled(Wanted, Wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        Result.setDevicePixelRatio(Scale);
+        return Result;
+    }
+    void paint(QPainter *Painter, const QRect &Rect, QIcon::Mode Mode, QIcon::State State) override
+    {
+        const qreal Scale = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+        Painter->drawPixmap(Rect, scaledPixmap(Rect.size(), Mode, State, Scale));
+    }
+    QSize actualSize(const QSize &Size, QIcon::Mode, QIcon::State) override
+    {
+        const int Side = std::min(Size.width(), Size.height());
+        return {Side, Side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> Sizes;
+        for (const int S : IconSizes)
+            Sizes << QSize(S, S);
+        return Sizes;
+    }
+    QIconEngine *clone() const override { return new TThemeIconEngine(*this); }
+    QString key() const override { return QStringLiteral("colvane-theme-icon"); }
+
+private:
+    std::map<int, QPixmap> Cache;
+};
+
 } // namespace
 
 namespace Pictures {
@@ -106,10 +161,7 @@ QImage Icon()
 }
 QIcon WindowIcon()
 {
-    QIcon Result;
-    for (const int Size : IconSizes)
-        Result.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(Size), QSize(Size, Size));
-    return Result;
+    return QIcon(new TThemeIconEngine);
 }
 
 QIcon CheckMark()
