@@ -514,8 +514,8 @@ QImage Strip(const std::array<QImage, 4> &Frames)
 
 // ---------------------------------------------------------------- background
 
-constexpr int BackgroundWidth = 330;
-constexpr int BackgroundHeight = 450;
+using Drawing::BackgroundHeight;
+using Drawing::BackgroundWidth;
 
 // The body's metallic gradient, one colour per row, mirrored below the middle.
 QRgb BodyRow(double Y)

@@ -11,6 +11,10 @@
 #include <QImage>
 
 namespace Drawing {
+// The background's size in the design's pixels.
+inline constexpr int BackgroundWidth = 330;
+inline constexpr int BackgroundHeight = 450;
+
 QImage Grid(double Ratio);          // RGB32, 288 x 247 at 1
 QImage Background(double Ratio);    // RGB32, 330 x 450 at 1, the grid in place
 QImage Player1Frames(double Ratio); // ARGB32, four frames side by side, transparent around the piece

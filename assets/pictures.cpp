@@ -18,9 +18,7 @@
 namespace {
 
 const char *const RawNames[] = {"background", "grid", "player1", "player2"};
-const char *const IconNames[] = {"icon.png",    "icon-16.png", "icon-22.png",  "icon-24.png", "icon-32.png",
-                                 "icon-48.png", "icon-64.png", "icon-128.png", "icon-256.png"};
-const int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+using Drawing::ThemeIconSizes;
 
 QString PathOf(const QString &Name)
 {
@@ -86,8 +84,8 @@ public:
     {
         const int Wanted = qRound(std::max(Size.width(), Size.height()) * Scale);
         // The smallest drawn size that is not smaller, else the largest.
-        int Chosen = IconSizes[std::size(IconSizes) - 1];
-        for (const int S : IconSizes)
+        int Chosen = ThemeIconSizes[std::size(ThemeIconSizes) - 1];
+        for (const int S : ThemeIconSizes)
             if (S >= Wanted) {
                 Chosen = S;
                 break;
@@ -114,7 +112,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> Sizes;
-        for (const int S : IconSizes)
+        for (const int S : ThemeIconSizes)
             Sizes << QSize(S, S);
         return Sizes;
     }
@@ -135,7 +133,8 @@ QImage Background(double Ratio)
     // grid control, which is drawn at the ratio itself.)
     if (Ratio > 1 && Ratio < 2) {
         QImage Image = Raw(RawName("background", 2))
-                           .scaled(DevicePixels(330, Ratio), DevicePixels(450, Ratio), Qt::IgnoreAspectRatio,
+                           .scaled(DevicePixels(Drawing::BackgroundWidth, Ratio),
+                                   DevicePixels(Drawing::BackgroundHeight, Ratio), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_RGB32);
         Image.setDevicePixelRatio(Ratio);
@@ -198,9 +197,12 @@ QStringList Unreadable()
         for (const double Ratio : {1.0, 2.0})
             if (Raw(RawName(Name, Ratio)).isNull())
                 Missing << RawName(Name, Ratio);
-    for (const char *Name : IconNames)
+    QStringList Icons{QStringLiteral("icon.png")};
+    for (const int Size : ThemeIconSizes)
+        Icons << QStringLiteral("icon-%1.png").arg(Size);
+    for (const QString &Name : Icons)
         if (QImage(PathOf(Name)).isNull())
-            Missing << QLatin1String(Name);
+            Missing << Name;
     return Missing;
 }
 } // namespace Pictures

@@ -11,9 +11,8 @@
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The game is French whatever the desktop's language.
-    FQtFrench = FQtTranslator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (FQtFrench)
+    if (FQtTranslator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&FQtTranslator);
     else
         qWarning("Qt's French catalogue (qtbase_fr.qm) is missing: Qt's own texts stay in English");
@@ -30,13 +29,13 @@ bool TApplication::notify(QObject *Receiver, QEvent *Event)
 
 bool TApplication::CarryingOutQuit()
 {
-    const auto *App = dynamic_cast<TApplication *>(QCoreApplication::instance());
+    const auto *App = qobject_cast<TApplication *>(QCoreApplication::instance());
     return App && App->FCarryingOutQuit;
 }
 
 void TApplication::ShowError(const QString &Message)
 {
-    auto *App = dynamic_cast<TApplication *>(QCoreApplication::instance());
+    auto *App = qobject_cast<TApplication *>(QCoreApplication::instance());
     if (!App || App->FShowingError) {
         qWarning("%s", qUtf8Printable(Message));
         return;

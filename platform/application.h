@@ -23,9 +23,6 @@ class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);
 
-    // Whether Qt's French catalogue was found and is in use.
-    bool SpeaksQtsFrench() const { return FQtFrench; }
-
     bool notify(QObject *Receiver, QEvent *Event) override;
 
     // True while the application handles a request to quit (the session
@@ -42,7 +39,6 @@ protected:
 
 private:
     QTranslator FQtTranslator;
-    bool FQtFrench = false;
     bool FCarryingOutQuit = false;
     bool FShowingError = false;
 };

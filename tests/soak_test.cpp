@@ -108,12 +108,10 @@ protected:
         // In device pixels at the window's ratio; at 1, the design's.
         QImage Picture = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
         Picture.setDevicePixelRatio(1);
-        const TGridGeometry Geometry{Grid::PictureHeight};
         const TDeviceGrid Device = TDeviceGrid::At(Ratio);
         for (int Column = 1; Column <= 7; ++Column)
             for (int Row = 1; Row <= 6; ++Row) {
-                const TPoint P =
-                    Ratio == 1 ? Geometry.CellToPixel(Column, Row) : Device.CellOrigin({Column, Row});
+                const TPoint P = Device.CellOrigin({Column, Row});
                 const QImage Cell = Picture.copy(P.X, P.Y, Device.FrameSize, Device.FrameSize);
                 ASSERT_EQ(Cell, Looks[static_cast<std::size_t>(M.Cells[Column - 1][Row - 1])])
                     << "step " << Step << ", cell " << Column << ", " << Row;

@@ -144,8 +144,7 @@ QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
     QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     Shot.setDevicePixelRatio(1);
     const TDeviceGrid Device = TDeviceGrid::At(Ratio);
-    const TPoint P =
-        Ratio == 1 ? TGridGeometry{Grid::PictureHeight}.CellToPixel(Cell) : Device.CellOrigin(Cell);
+    const TPoint P = Device.CellOrigin(Cell); // at ratio 1, where the geometry puts the cell
     return Shot.copy(DevicePixels(Window.GrilleImage->x(), Ratio) + P.X,
                      DevicePixels(Window.GrilleImage->y(), Ratio) + P.Y, Device.FrameSize, Device.FrameSize);
 }
