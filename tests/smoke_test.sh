@@ -94,6 +94,16 @@ within 100 xdpyinfo || fail "Xvfb did not start"
 openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
 WM=$!
 within 100 test -e "$WORK/wm-ready" || fail "the window manager did not start"
+# The first key sent through XTEST switches the server's keyboard device,
+# and the server tells every client the keyboard map changed; openbox then
+# drops its key bindings and takes them again, and an Alt+F4 arriving in
+# between goes to the game instead of the window manager. So a harmless key
+# goes first, then a request openbox answers by changing a property: it
+# handles its events in order, so once the property shows the change, its
+# key bindings are back.
+xdotool key shift
+xdotool set_num_desktops 2
+within 100 sh -c 'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 2$"' || fail "the window manager did not answer"
 
 "$GAME" >"$WORK/game.log" 2>&1 &
 PID=$!
