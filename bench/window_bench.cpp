@@ -1,5 +1,5 @@
-// The game's window against a bare Qt window of the same size built the
-// same way, in the same run: time from process start to the window's first
+// The game, started as the program starts it, against a bare Qt window of
+// the same size, in the same run: time from process start to the window's first
 // paint, and peak memory, also for the game on a screen of device pixel
 // ratio 2 (QT_SCALE_FACTOR=2); then the CPU time the game uses while a
 // winning line pulses and while idle.
@@ -9,9 +9,9 @@
 // The program starts copies of itself, one per measured process. Without a
 // display it uses Qt's offscreen platform.
 
+#include "game.h"
 #include "messageboxes.h"
 #include "umain_01.h"
-#include "uparam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,14 +38,18 @@ extern char **environ;
 namespace {
 
 // Reports the first paint of a window on standard output, then quits.
+// Without a window, watches the whole application for the first paint of
+// the game's main window.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QWidget *Window) : Window(Window) { Window->installEventFilter(this); }
+    explicit FirstPaint(QCoreApplication *App) : QObject(App) { App->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *Object, QEvent *Event) override
     {
-        if (Object == Window && Event->type() == QEvent::Paint && !Done) {
+        if (Event->type() == QEvent::Paint && !Done &&
+            (Window ? Object == Window : qobject_cast<TfrmMain *>(Object) != nullptr)) {
             Done = true;
             QTimer::singleShot(0, [] {
                 std::printf("painted\n");
@@ -57,19 +61,26 @@ protected:
     }
 
 private:
-    QWidget *Window;
+    QWidget *Window = nullptr;
     bool Done = false;
 };
 
+// The game starts as the program starts it: its application object, the
+// check of its pictures, its icon and both windows, all counted. The
+// watch is set as the application is made.
+bool WatchGame = false;
+
+void WatchTheGame()
+{
+    if (WatchGame)
+        new FirstPaint(QCoreApplication::instance());
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchTheGame)
+
 int ChildGame(int argc, char **argv)
 {
-    QApplication App(argc, argv);
-    TfrmMain frmMain;
-    TfrmParam frmParam(frmMain);
-    frmMain.SetParamDialog(&frmParam);
-    FirstPaint Watch(&frmMain);
-    frmMain.show();
-    return App.exec();
+    WatchGame = true;
+    return RunGame(argc, argv);
 }
 
 // The bare window; with one line of text, it shows the floor that the
