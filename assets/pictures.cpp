@@ -4,12 +4,15 @@
 #include "gridgeometry.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QResource>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -197,11 +200,13 @@ QStringList Unreadable()
         for (const double Ratio : {1.0, 2.0})
             if (Raw(RawName(Name, Ratio)).isNull())
                 Missing << RawName(Name, Ratio);
-    QStringList Icons{QStringLiteral("icon.png")};
+    // The icons are read only when a window system asks for a size: here
+    // each one's header is enough to know it is there, a picture of its size.
+    std::vector<std::pair<QString, int>> Icons{{QStringLiteral("icon.png"), 32}};
     for (const int Size : ThemeIconSizes)
-        Icons << QStringLiteral("icon-%1.png").arg(Size);
-    for (const QString &Name : Icons)
-        if (QImage(PathOf(Name)).isNull())
+        Icons.emplace_back(QStringLiteral("icon-%1.png").arg(Size), Size);
+    for (const auto &[Name, Size] : Icons)
+        if (QImageReader Reader(PathOf(Name)); !Reader.canRead() || Reader.size() != QSize(Size, Size))
             Missing << Name;
     return Missing;
 }
