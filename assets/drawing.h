@@ -26,4 +26,7 @@ QImage ThemeIcon(int Size);
 inline constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // A Windows icon file of the 32-pixel icon in 16 colours.
 QByteArray IconFile(const QImage &Icon);
+
+// A green check mark, 16 pixels square in the design's pixels.
+QImage CheckMark(double Ratio);
 } // namespace Drawing

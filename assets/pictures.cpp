@@ -5,6 +5,8 @@
 
 #include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QResource>
 
 #include <algorithm>
@@ -13,10 +15,6 @@
 #include <map>
 #include <utility>
 #include <vector>
-
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 
 namespace {
 
@@ -170,23 +168,7 @@ QIcon CheckMark()
 {
     QIcon Result;
     for (const qreal Ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
-        const int Side = qRound(16 * Ratio);
-        QImage Mark(Side, Side, QImage::Format_ARGB32_Premultiplied);
-        Mark.fill(Qt::transparent);
-        QPainter P(&Mark);
-        P.setRenderHint(QPainter::Antialiasing);
-        P.scale(Side / 16.0, Side / 16.0);
-        QPainterPath Tick;
-        Tick.moveTo(2.5, 8.5);
-        Tick.lineTo(6.0, 12.0);
-        Tick.lineTo(13.5, 3.5);
-        // A darker edge under the green stroke keeps it clear on any face.
-        P.setPen(QPen(QColor(0, 100, 0), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        P.drawPath(Tick);
-        P.setPen(QPen(QColor(0, 170, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        P.drawPath(Tick);
-        P.end();
-        QPixmap Pixmap = QPixmap::fromImage(Mark);
+        QPixmap Pixmap = QPixmap::fromImage(Drawing::CheckMark(Ratio));
         Pixmap.setDevicePixelRatio(Ratio);
         Result.addPixmap(Pixmap);
     }
