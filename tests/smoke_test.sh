@@ -28,7 +28,8 @@ fail() {
     [ -s "$WORK/game.log" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.log" >&2; }
     exit 1
 }
-# Polls a command until it succeeds, for at most $1 tenths of a second.
+# Polls a command until it succeeds, for at most $1 tenths of a second. A
+# shell function polled so keeps what it sets (shows sets LAST).
 within() {
     LIMIT=$1
     shift
@@ -66,15 +67,6 @@ shows() {
     shoot || return 1
     LAST=$(pixel "$1" "$2")
     if [ "$3" = "!" ]; then [ "$LAST" != "$4" ]; else [ "$LAST" = "$3" ]; fi
-}
-until_shows() {
-    I=0
-    while ! shows "$@"; do
-        I=$((I + 1))
-        [ "$I" -ge 100 ] && return 1
-        sleep 0.1
-    done
-    return 0
 }
 confirmation_shown() { [ -n "$(visible '^Confirmation$')" ]; }
 confirmation_gone() { [ -z "$(visible '^Confirmation$')" ]; }
@@ -123,16 +115,16 @@ WHITE="255,255,255"
 
 # Column 4 with a real click.
 xdotool mousemove --window "$WIN" 165 347 click 1
-until_shows 162 335 "$CROSS" || fail "cell (4, 1) shows $LAST, not player 1's piece"
+within 100 shows 162 335 "$CROSS" || fail "cell (4, 1) shows $LAST, not player 1's piece"
 
 # A real double-click on column 6 places one piece: player 2's. A click on
 # column 1 follows; events come in order, so once its piece shows, the
 # double-click has been handled entirely. Had it placed two pieces, the
 # second would be player 1's in (6, 2) and column 1 would get player 2's.
 xdotool mousemove --window "$WIN" 244 347 click --repeat 2 --delay 60 1
-until_shows 245 345 ! "$WHITE" || fail "no piece in cell (6, 1)"
+within 100 shows 245 345 ! "$WHITE" || fail "no piece in cell (6, 1)"
 xdotool mousemove --window "$WIN" 41 347 click 1
-until_shows 39 335 "$CROSS" || fail "cell (1, 1) shows $LAST, not player 1's piece: the double-click played twice?"
+within 100 shows 39 335 "$CROSS" || fail "cell (1, 1) shows $LAST, not player 1's piece: the double-click played twice?"
 shows 245 304 "$WHITE" || fail "the double-click placed a second piece: cell (6, 2) shows $LAST"
 
 # Alt+F4 asks; Esc keeps the game. Keys go to whichever window is active,
