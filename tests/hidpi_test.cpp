@@ -78,8 +78,10 @@ Box InkOf(const QImage &Cell)
 TEST_F(HighDensity, TheWindowHasTheScaledSize)
 {
     const QImage Image = Shot();
-    EXPECT_EQ(Image.size(), QSize(std::lround(332 * Ratio), std::lround(450 * Ratio)));
-    EXPECT_EQ(Main.size(), QSize(332, 450)) << "in the window's own pixels, the design's size";
+    EXPECT_EQ(Image.size(),
+              QSize(std::lround(TfrmMain::ClientWidth * Ratio), std::lround(TfrmMain::ClientHeight * Ratio)));
+    EXPECT_EQ(Main.size(), QSize(TfrmMain::ClientWidth, TfrmMain::ClientHeight))
+        << "in the window's own pixels, the design's size";
     EXPECT_EQ(Main.SkinImage->Picture().devicePixelRatio(), Ratio);
     EXPECT_EQ(Main.GrilleImage->Picture().devicePixelRatio(), Ratio);
 }
@@ -91,17 +93,17 @@ TEST_F(HighDensity, EveryGridLineHasOneWidth)
     const QPoint Grid(DevicePixels(Main.GrilleImage->x(), Ratio), DevicePixels(Main.GrilleImage->y(), Ratio));
     // Across the middle of each row of cells and down the middle of each
     // column: eight vertical lines, seven horizontal ones, all as wide.
-    for (int Row = 0; Row < 6; ++Row) {
+    for (int Row = 0; Row < Grid::Rows; ++Row) {
         const int Y = Grid.y() + Device.RowLines[static_cast<std::size_t>(Row)] + Device.FrameSize / 2;
         const std::vector<int> Runs = BlackRuns(Image, {Grid.x(), Y}, {1, 0}, Device.Width);
-        ASSERT_EQ(Runs.size(), 8u) << "row " << Row;
+        ASSERT_EQ(Runs.size(), std::size_t{Grid::Columns + 1}) << "row " << Row;
         for (const int Run : Runs)
             EXPECT_EQ(Run, Device.LineWidth) << "row " << Row;
     }
-    for (int Column = 0; Column < 7; ++Column) {
+    for (int Column = 0; Column < Grid::Columns; ++Column) {
         const int X = Grid.x() + Device.ColumnLines[static_cast<std::size_t>(Column)] + Device.FrameSize / 2;
         const std::vector<int> Runs = BlackRuns(Image, {X, Grid.y()}, {0, 1}, Device.Height);
-        ASSERT_EQ(Runs.size(), 7u) << "column " << Column;
+        ASSERT_EQ(Runs.size(), std::size_t{Grid::Rows + 1}) << "column " << Column;
         for (const int Run : Runs)
             EXPECT_EQ(Run, Device.LineWidth) << "column " << Column;
     }
@@ -157,7 +159,7 @@ TEST_F(HighDensity, MovingToAScreenOfAnotherRatioDrawsEverythingAgain)
             QTest::qWaitFor([&] { return Main.GrilleImage->Picture().devicePixelRatio() == Now; }, 5000))
             << "on the screen of ratio " << Now;
         EXPECT_EQ(Main.SkinImage->Picture().devicePixelRatio(), Now);
-        EXPECT_EQ(Main.GrilleImage->size(), QSize(288, 247));
+        EXPECT_EQ(Main.GrilleImage->size(), QSize(Grid::PictureWidth, Grid::PictureHeight));
         for (const auto &[Player, Cell] :
              {std::pair{1, TPoint{3, 1}}, std::pair{2, TPoint{4, 1}}, std::pair{1, TPoint{3, 2}}})
             EXPECT_EQ(CellOnScreen(Main, Cell), FinishedLook(Player, Now)) << "at " << Now;
