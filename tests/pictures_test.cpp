@@ -369,7 +369,11 @@ TEST(Pictures, CommittedPicturesAreWhatTheDrawingProgramMakes)
                                                          {"grid.png", Pictures::Grid()},
                                                          {"player1.png", Pictures::Player1Frames()},
                                                          {"player2.png", Pictures::Player2Frames()},
-                                                         {"icon.png", Pictures::Icon()}};
+                                                         {"icon.png", Pictures::Icon()},
+                                                         {"background@2x.png", Pictures::Background(2)},
+                                                         {"grid@2x.png", Pictures::Grid(2)},
+                                                         {"player1@2x.png", Pictures::Player1Frames(2)},
+                                                         {"player2@2x.png", Pictures::Player2Frames(2)}};
     for (const auto &[Name, Image] : Committed) {
         const QImage Drawn = QImage(Out.filePath(Name)).convertToFormat(Image.format());
         EXPECT_EQ(Drawn, Image) << Name << " differs: run `make pictures` and review the result";
