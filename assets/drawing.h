@@ -6,6 +6,9 @@
 // picture to the pixel; at other ratios the same design is drawn with the
 // device's pixels (a 40 x 40 frame at ratio 2 is an 80 x 80 picture, not a
 // doubled one), in the design's sizes times the ratio, rounded.
+// Everything is computed from fixed seeds, so the same pixels are drawn
+// every time. Each family of pictures has a file of its own: the grid,
+// the frames of each player, the background and its headings, the icons.
 
 #include <QByteArray>
 #include <QImage>
