@@ -1,8 +1,8 @@
 #include "headings.h"
 
 #include "drawingtools.h"
+#include "headingoutlines.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,13 +15,8 @@ namespace Drawing {
 // best covered pixels are fully black, however thin the strokes.
 void DrawHeading(QImage &Image, const QString &Text, int Left, int Right, double Ratio)
 {
-    QFont Font("Liberation Serif");
-    Font.setPixelSize(64);
-    QPainterPath Capital;
-    Capital.addText(0, 0, Font, "H");
-    const double CapHeight = -Capital.boundingRect().top();
-    QPainterPath Path;
-    Path.addText(0, 0, Font, Text);
+    const QPainterPath Path = HeadingOutline(Text);
+    const double CapHeight = HeadingCapHeight;
     const QRectF Ink = Path.boundingRect();
     QTransform T = QTransform::fromScale(Ratio, Ratio);
     T.translate(Left + 0.15, 35.0);

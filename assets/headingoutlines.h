@@ -1,0 +1,18 @@
+#pragma once
+
+// The outlines of the words the background's headings show, carried with
+// the pictures so that no installed font changes them.
+
+#include <QPainterPath>
+#include <QString>
+
+namespace Drawing {
+
+// "Joueurs", "Score", "Partie", "Nuls" or "Tour" set at 64 pixels, the
+// baseline on y 0; an empty path for any other word.
+QPainterPath HeadingOutline(const QString &Word);
+
+// The height of a capital in that setting: the top of its "H".
+inline constexpr double HeadingCapHeight = 8046 / 192.0;
+
+} // namespace Drawing
