@@ -7,6 +7,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <utility>
 
@@ -39,8 +40,13 @@ void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
 
 void TMouseControl::mouseMoveEvent(QMouseEvent *Event)
 {
-    const QPoint P = Event->position().toPoint();
+    const QPoint P = PixelAt(*Event);
     Guarded([&] { emit mouseMoved(this, P.x(), P.y()); });
+}
+
+QPoint TMouseControl::PixelAt(const QMouseEvent &Event) const
+{
+    return {qFloor(Event.position().x()), qFloor(Event.position().y())};
 }
 
 void TMouseControl::enterEvent(QEnterEvent *)
@@ -156,6 +162,25 @@ void TImage::SetPicture(const QImage &Picture)
     FPicture = Picture;
     resize(Picture.deviceIndependentSize().toSize());
     update();
+}
+
+QPoint TImage::PixelAt(const QMouseEvent &Event) const
+{
+    // The window hands the control a position rounded to its whole pixels;
+    // the position in the window itself keeps the fraction of a pixel the
+    // desktop reported. (An event sent to the control alone has only its
+    // own position.)
+    const QPointF Corner = mapTo(window(), QPointF(0, 0));
+    QPointF InWindow = Event.scenePosition();
+    if ((InWindow - Corner - Event.position()).manhattanLength() > 1.0)
+        InWindow = Corner + Event.position();
+    // The picture's first pixel sits on the device pixel nearest to the
+    // control's corner; the pointer is over the device pixel that holds its
+    // position (a device pixel's edge may come a hair to either side).
+    const qreal Ratio = FPicture.isNull() ? 1.0 : FPicture.devicePixelRatio();
+    const auto Device = [Ratio](qreal Logical) { return qFloor(Logical * Ratio + 1e-6); };
+    return {Device(InWindow.x()) - qRound(Corner.x() * Ratio),
+            Device(InWindow.y()) - qRound(Corner.y() * Ratio)};
 }
 
 void TImage::paintEvent(QPaintEvent *Event)

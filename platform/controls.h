@@ -27,11 +27,15 @@ signals:
     void doubleClicked(QWidget *Sender);
     void mouseEntered(QWidget *Sender);
     void mouseLeft(QWidget *Sender);
-    // Position in the control's own pixels; reported also outside it while
-    // a button pressed over it is held.
+    // Position in the control's own pixels (see PixelAt); reported also
+    // outside it while a button pressed over it is held.
     void mouseMoved(QWidget *Sender, int X, int Y);
 
 protected:
+    // The pixel of the control under a mouse position: the window's pixel
+    // that holds the position, whatever fraction of a pixel the desktop
+    // reports.
+    virtual QPoint PixelAt(const QMouseEvent &Event) const;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
@@ -99,6 +103,9 @@ public:
     const QImage &Picture() const { return FPicture; }
 
 protected:
+    // The pixel of the picture under the pointer: on a screen of the
+    // picture's ratio, the device pixel the pointer is over.
+    QPoint PixelAt(const QMouseEvent &Event) const override;
     void paintEvent(QPaintEvent *Event) override;
 
 private:

@@ -58,3 +58,15 @@ TPoint TDeviceGrid::CellOrigin(TPoint Cell) const
         Line(Grid::Rows - static_cast<std::int64_t>(Cell.Y), RowLines, Grid::Rows) + LineWidth;
     return {static_cast<std::int32_t>(X), static_cast<std::int32_t>(Y)};
 }
+
+TPoint TDeviceGrid::PixelToCell(std::int32_t X, std::int32_t Y) const
+{
+    // A pixel belongs to the last line at or before it.
+    std::int32_t Column = 1;
+    while (Column < Grid::Columns && X >= ColumnLines[static_cast<std::size_t>(Column)])
+        ++Column;
+    std::int32_t RowsAbove = 0;
+    while (RowsAbove + 1 < Grid::Rows && Y >= RowLines[static_cast<std::size_t>(RowsAbove + 1)])
+        ++RowsAbove;
+    return {Column, Grid::Rows - RowsAbove};
+}

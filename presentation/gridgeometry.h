@@ -46,6 +46,12 @@ struct TDeviceGrid {
     // drawn; any integers are mapped, cells off the board on the lines'
     // pitch.
     TPoint CellOrigin(TPoint Cell) const;
+
+    // The cell under a device pixel, through the lines as drawn: as
+    // TGridGeometry::PixelToCell does on the picture's pitch, a cell's
+    // interior maps to that cell, a line to the cell right of it or below
+    // it, and a pixel off the picture to the nearest cell on the edge.
+    TPoint PixelToCell(std::int32_t X, std::int32_t Y) const;
 };
 
 // A length of the design in device pixels at a ratio, rounded.

@@ -48,6 +48,7 @@ TEST_P(PixelToCellTable, MapsToTheCellUnderThePixel)
 {
     const PixelCase &C = GetParam();
     EXPECT_EQ(TGridGeometry::PixelToCell(C.X, C.Y), C.Cell);
+    EXPECT_EQ(TDeviceGrid::At(1).PixelToCell(C.X, C.Y), C.Cell) << "the grid as drawn at ratio 1";
 }
 
 // clang-format off
@@ -131,6 +132,36 @@ TEST_P(DeviceGridAtRatio, LinesOfOneWidthAndCellsThatHoldAFrame)
     // Row 1 is the bottom one.
     EXPECT_EQ(D.CellOrigin({1, 1}).Y, D.RowLines[5] + D.LineWidth);
     EXPECT_EQ(D.CellOrigin({1, 6}).Y, D.LineWidth);
+}
+
+TEST_P(DeviceGridAtRatio, EveryDevicePixelMapsToTheCellOfItsInterior)
+{
+    const double R = GetParam();
+    const TDeviceGrid D = TDeviceGrid::At(R);
+    // Across the board and a margin around it: a pixel from a line's left
+    // (top) edge to the next line belongs to the cell right of (below) the
+    // first, and past the outer lines to the cell on the edge.
+    for (std::int32_t X = -20; X < D.Width + 20; ++X) {
+        std::int32_t Expected = 1;
+        for (std::int32_t K = 1; K < 7; ++K)
+            if (X >= D.ColumnLines[static_cast<std::size_t>(K)])
+                Expected = K + 1;
+        ASSERT_EQ(D.PixelToCell(X, 0).X, Expected) << "x " << X;
+    }
+    for (std::int32_t Y = -20; Y < D.Height + 20; ++Y) {
+        std::int32_t Expected = 6;
+        for (std::int32_t K = 1; K < 6; ++K)
+            if (Y >= D.RowLines[static_cast<std::size_t>(K)])
+                Expected = 6 - K;
+        ASSERT_EQ(D.PixelToCell(0, Y).Y, Expected) << "y " << Y;
+    }
+    // The interior where a piece is drawn maps back to its cell.
+    for (std::int32_t Column = 1; Column <= 7; ++Column)
+        for (std::int32_t Row = 1; Row <= 6; ++Row) {
+            const TPoint O = D.CellOrigin({Column, Row});
+            for (const TPoint P : {O, TPoint{O.X + D.FrameSize - 1, O.Y + D.FrameSize - 1}})
+                ASSERT_EQ(D.PixelToCell(P.X, P.Y), (TPoint{Column, Row})) << Column << ", " << Row;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DeviceGridAtRatio, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0));

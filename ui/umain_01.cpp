@@ -351,7 +351,10 @@ void TfrmMain::lbPlayer1DblClick(QWidget *)
 
 void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
 {
-    CurrentCell = TGridGeometry::PixelToCell(X, Y);
+    // X and Y are pixels of the grid picture as shown: the design's at
+    // ratio 1, the device's at the others, where the lines are those drawn.
+    const TDeviceGrid Device = TDeviceGrid::At(Board->Ratio());
+    CurrentCell = Device.Ratio == 1 ? TGridGeometry::PixelToCell(X, Y) : Device.PixelToCell(X, Y);
     lbCurrentPosition->SetCaption(tr("X = %1 , Y = %2").arg(CurrentCell.X).arg(CurrentCell.Y));
     RefreshAccessibleText();
 }

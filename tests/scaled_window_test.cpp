@@ -1,0 +1,139 @@
+// Guards the window at each ratio a laptop's screen uses, from 1 to 3 (the
+// test is run at each): a click plays the column under the pointer, to the
+// last device pixel of every column.
+#include "window_testing.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace testing_window;
+
+namespace {
+
+// The design's board: the grid at (21, 121) in the window, 288 x 247, with
+// 8 vertical and 7 horizontal lines.
+constexpr QPoint GridCorner(21, 121);
+constexpr QSize GridSize(288, 247);
+constexpr int VerticalLines = 8, HorizontalLines = 7;
+
+struct Span {
+    int First, Last;
+};
+
+// The black runs along a line of device pixels, from From in steps of Step.
+std::vector<Span> BlackRuns(const QImage &Image, QPoint From, QPoint Step, int Count)
+{
+    std::vector<Span> Runs;
+    bool In = false;
+    for (int I = 0; I < Count; ++I) {
+        const bool Black = Image.pixel(From + Step * I) == qRgb(0, 0, 0);
+        if (Black && !In)
+            Runs.push_back({I, I});
+        if (Black)
+            Runs.back().Last = I;
+        In = Black;
+    }
+    return Runs;
+}
+
+class AtThisRatio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+        ASSERT_EQ(Main.devicePixelRatioF(), Ratio) << "the window takes its screen's ratio";
+    }
+    QImage Shot()
+    {
+        QImage Image = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Image.setDevicePixelRatio(1);
+        return Image;
+    }
+    // A pointer event as the desktop delivers it: at a position in the
+    // window's own pixels, a fraction of one at a ratio above 1 (a device
+    // pixel is 1 / ratio of them).
+    void Pointer(QEvent::Type Type, QPointF At, Qt::MouseButton Button = Qt::NoButton)
+    {
+        static int Timestamp = 1 << 24;
+        Timestamp += 1000; // never a double-click
+        const Qt::MouseButtons Held =
+            Type == QEvent::MouseButtonPress ? Qt::MouseButtons(Button) : Qt::NoButton;
+        qt_handleMouseEvent(Main.windowHandle(), At, Main.mapToGlobal(At), Held, Button, Type, Qt::NoModifier,
+                            Timestamp);
+    }
+    // The device pixels of the window that show each column's white
+    // interior, and each row's, from left to right and top to bottom.
+    void FindInteriors(std::vector<Span> &Columns, std::vector<Span> &Rows)
+    {
+        const QImage Image = Shot();
+        const int Left = static_cast<int>((GridCorner.x() - 5) * Ratio);
+        const int Top = static_cast<int>((GridCorner.y() - 5) * Ratio);
+        const int Across = static_cast<int>(std::ceil((GridSize.width() + 10) * Ratio));
+        const int Down = static_cast<int>(std::ceil((GridSize.height() + 10) * Ratio));
+        // Through the middle of the top row, and of the first column.
+        const int MiddleY = static_cast<int>((GridCorner.y() + 20.5) * Ratio);
+        const int MiddleX = static_cast<int>((GridCorner.x() + 20.5) * Ratio);
+        const std::vector<Span> V = BlackRuns(Image, {Left, MiddleY}, {1, 0}, Across);
+        const std::vector<Span> H = BlackRuns(Image, {MiddleX, Top}, {0, 1}, Down);
+        ASSERT_EQ(V.size(), std::size_t{VerticalLines});
+        ASSERT_EQ(H.size(), std::size_t{HorizontalLines});
+        for (std::size_t K = 0; K + 1 < V.size(); ++K)
+            Columns.push_back({Left + V[K].Last + 1, Left + V[K + 1].First - 1});
+        for (std::size_t K = 0; K + 1 < H.size(); ++K)
+            Rows.push_back({Top + H[K].Last + 1, Top + H[K + 1].First - 1});
+    }
+
+    const double Ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    BoxAnswerer Boxes;
+    TfrmMain Main;
+};
+
+} // namespace
+
+TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
+{
+    std::vector<Span> Columns, Rows;
+    FindInteriors(Columns, Rows);
+    ASSERT_FALSE(HasFatalFailure());
+    // The pointer over each device pixel, at its edge and at its middle:
+    // across the top row, then down the fourth column.
+    std::vector<std::string> Wrong;
+    const auto Expect = [&](int DeviceX, int DeviceY, TPoint Cell) {
+        for (const double Within : {0.0, 0.5}) {
+            Pointer(QEvent::MouseMove, {(DeviceX + Within) / Ratio, (DeviceY + Within) / Ratio});
+            const QString Shown = QStringLiteral("X = %1 , Y = %2").arg(Cell.X).arg(Cell.Y);
+            if (Main.GetCurrentCell() != Cell || Main.lbCurrentPosition->Caption() != Shown)
+                Wrong.push_back("device pixel " + std::to_string(DeviceX) + ", " + std::to_string(DeviceY) +
+                                " (+" + std::to_string(Within) + ") shows " +
+                                Main.lbCurrentPosition->Caption().toStdString() + ", not " +
+                                Shown.toStdString());
+        }
+    };
+    const int TopRowY = (Rows[0].First + Rows[0].Last) / 2;
+    for (int Column = 1; Column <= 7; ++Column)
+        for (int X = Columns[Column - 1].First; X <= Columns[Column - 1].Last; ++X)
+            Expect(X, TopRowY, {Column, 6});
+    const int FourthColumnX = (Columns[3].First + Columns[3].Last) / 2;
+    for (int Row = 6; Row >= 1; --Row)
+        for (int Y = Rows[6 - Row].First; Y <= Rows[6 - Row].Last; ++Y)
+            Expect(FourthColumnX, Y, {4, Row});
+    EXPECT_TRUE(Wrong.empty()) << Wrong.size() << " wrong, the first: " << Wrong.front();
+
+    // A click at the first and at the last device pixel of each column's
+    // interior drops the piece in that column.
+    for (int Column = 1; Column <= 7; ++Column)
+        for (const int X : {Columns[Column - 1].First, Columns[Column - 1].Last}) {
+            Main.GameEngine1.Initialise();
+            const QPointF At(X / Ratio, TopRowY / Ratio);
+            Pointer(QEvent::MouseMove, At);
+            Pointer(QEvent::MouseButtonPress, At, Qt::LeftButton);
+            Pointer(QEvent::MouseButtonRelease, At, Qt::LeftButton);
+            EXPECT_EQ(Main.GameEngine1.GetCell({Column, 1}), 1) << "a click at device x " << X;
+        }
+}
