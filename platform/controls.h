@@ -112,7 +112,8 @@ private:
     QImage FPicture;
 };
 
-// A circle as large as the box's smaller side, centred in the box.
+// A circle as large as the box's smaller side, centred in the box: crisp
+// on whole pixels at ratio 1, smooth at the device's resolution above.
 class TShape : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // Guards the window at each ratio a laptop's screen uses, from 1 to 3 (the
 // test is run at each): a click plays the column under the pointer, to the
-// last device pixel of every column.
+// last device pixel of every column; the turn circle is round and smooth.
+#include "controls.h"
 #include "window_testing.h"
 
 #include <QGuiApplication>
@@ -136,4 +137,91 @@ TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
             Pointer(QEvent::MouseButtonRelease, At, Qt::LeftButton);
             EXPECT_EQ(Main.GameEngine1.GetCell({Column, 1}), 1) << "a click at device x " << X;
         }
+}
+
+namespace {
+
+// The turn circle on a white page, in the boxes the window gives it for
+// each player: 33 x 21 at (264, 45) and (264, 77), a lime disc ringed in
+// black, 21 pixels across.
+class TurnCircleAtThisRatio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Page.resize(332, 450);
+        QPalette White = Page.palette();
+        White.setColor(QPalette::Window, Qt::white);
+        Page.setPalette(White);
+        Page.setAutoFillBackground(true);
+        for (const int Top : Tops)
+            (new TShape(&Page, QColor(0, 255, 0), QColor(0, 0, 0)))->setGeometry(264, Top, 33, 21);
+        Page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
+    }
+
+    const double Ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const int Tops[2] = {45, 77};
+    QWidget Page;
+};
+
+} // namespace
+
+TEST_F(TurnCircleAtThisRatio, IsRoundWithAnOutlineOneDesignPixelWide)
+{
+    QImage Image = Page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Image.setDevicePixelRatio(1);
+    const QRgb White = qRgb(255, 255, 255), Black = qRgb(0, 0, 0), Lime = qRgb(0, 255, 0);
+    for (const int Top : Tops) {
+        // The circle's device pixels: all that is not the page.
+        int X0 = 1 << 20, Y0 = 1 << 20, X1 = -1, Y1 = -1;
+        for (int Y = static_cast<int>((Top - 2) * Ratio); Y < (Top + 23) * Ratio; ++Y)
+            for (int X = static_cast<int>(262 * Ratio); X < 299 * Ratio; ++X)
+                if (Image.pixel(X, Y) != White) {
+                    X0 = std::min(X0, X), Y0 = std::min(Y0, Y), X1 = std::max(X1, X), Y1 = std::max(Y1, Y);
+                }
+        ASSERT_GE(X1, X0) << "top " << Top;
+        const int Side = X1 - X0 + 1;
+        EXPECT_EQ(Y1 - Y0 + 1, Side) << "as high as wide, top " << Top;
+        EXPECT_NEAR(Side, 21 * Ratio, 1.0) << "21 design pixels across, top " << Top;
+        EXPECT_NEAR((X0 + X1 + 1) / 2.0, 280.5 * Ratio, 0.5) << "centred in its box, top " << Top;
+        EXPECT_NEAR((Y0 + Y1 + 1) / 2.0, (Top + 10.5) * Ratio, 0.5) << "centred in its box, top " << Top;
+
+        // Round: the same seen in a mirror, either way, and turned a
+        // quarter (within the smoothing's rounding).
+        int Worst = 0, Blended = 0;
+        const auto Differ = [](QRgb A, QRgb B) {
+            return std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)),
+                             std::abs(qBlue(A) - qBlue(B))});
+        };
+        for (int Y = Y0; Y <= Y1; ++Y)
+            for (int X = X0; X <= X1; ++X) {
+                const QRgb P = Image.pixel(X, Y);
+                Worst = std::max({Worst, Differ(P, Image.pixel(X0 + X1 - X, Y)),
+                                  Differ(P, Image.pixel(X, Y0 + Y1 - Y)),
+                                  Differ(P, Image.pixel(X0 + (Y - Y0), Y0 + (X - X0)))});
+                Blended += P != White && P != Black && P != Lime;
+            }
+        EXPECT_LE(Worst, 4) << "top " << Top;
+        // Crisp on whole pixels at ratio 1; above, smooth: its edges blend
+        // into the page and into the disc all round.
+        if (Ratio == 1) {
+            EXPECT_EQ(Blended, 0) << "top " << Top;
+        } else {
+            EXPECT_GE(Blended, Side) << "top " << Top;
+        }
+
+        // The outline, one design pixel wide: across the middle, as much
+        // black on each side as one design pixel holds.
+        const auto Ink = [&](int X, int Y) { return (255 - qGreen(Image.pixel(X, Y))) / 255.0; };
+        double Left = 0, Right = 0, Above = 0, Below = 0;
+        const int MiddleX = X0 + Side / 2, MiddleY = Y0 + Side / 2;
+        for (int I = 0; I < Side / 2; ++I) {
+            Left += Ink(X0 + I, MiddleY);
+            Right += Ink(X1 - I, MiddleY);
+            Above += Ink(MiddleX, Y0 + I);
+            Below += Ink(MiddleX, Y1 - I);
+        }
+        for (const double Width : {Left, Right, Above, Below})
+            EXPECT_NEAR(Width, Ratio, 0.15) << "top " << Top;
+    }
 }

@@ -124,6 +124,55 @@ TEST_F(Window, TheTurnCircleHasACrispBlackOutline)
     EXPECT_EQ(Shot.pixel(Right - 1, Middle), qRgb(0, 255, 0));
 }
 
+TEST(TurnCircle, AtRatioOneIsTheDesignsCrispCircle)
+{
+    // On a white page, in its 33 x 21 box: a lime disc 21 pixels across,
+    // centred, ringed by a black pen one pixel wide on whole pixels.
+    // clang-format off
+    static const char *const Design[] = {
+        ".............#######.............",
+        "...........##ooooooo##...........",
+        "..........#ooooooooooo#..........",
+        ".........#ooooooooooooo#.........",
+        "........#ooooooooooooooo#........",
+        ".......#ooooooooooooooooo#.......",
+        ".......#ooooooooooooooooo#.......",
+        "......#ooooooooooooooooooo#......",
+        "......#ooooooooooooooooooo#......",
+        "......#ooooooooooooooooooo#......",
+        "......#ooooooooooooooooooo#......",
+        "......#ooooooooooooooooooo#......",
+        "......#ooooooooooooooooooo#......",
+        "......#ooooooooooooooooooo#......",
+        ".......#ooooooooooooooooo#.......",
+        ".......#ooooooooooooooooo#.......",
+        "........#ooooooooooooooo#........",
+        ".........#ooooooooooooo#.........",
+        "..........#ooooooooooo#..........",
+        "...........##ooooooo##...........",
+        ".............#######.............",
+    };
+    // clang-format on
+    QWidget Page;
+    Page.resize(332, 450);
+    QPalette White = Page.palette();
+    White.setColor(QPalette::Window, Qt::white);
+    Page.setPalette(White);
+    Page.setAutoFillBackground(true);
+    (new TShape(&Page, QColor(0, 255, 0), QColor(0, 0, 0)))->setGeometry(264, 45, 33, 21);
+    Page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
+    const QImage Shot = Page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int Y = 0; Y < 21; ++Y)
+        for (int X = 0; X < 33; ++X) {
+            const char Expected = Design[Y][X];
+            const QRgb Colour = Expected == '#'   ? qRgb(0, 0, 0)
+                                : Expected == 'o' ? qRgb(0, 255, 0)
+                                                  : qRgb(255, 255, 255);
+            ASSERT_EQ(Shot.pixel(264 + X, 45 + Y), Colour) << X << ", " << Y;
+        }
+}
+
 TEST_F(Window, AMoveGrowsThePieceInItsCellAndPassesTheTurn)
 {
     ClickGrid(Main, 41 * 3 - 5, 230); // right-hand pixels of column 3, bottom row
