@@ -32,4 +32,7 @@ QByteArray IconFile(const QImage &Icon);
 
 // A green check mark, 16 pixels square in the design's pixels.
 QImage CheckMark(double Ratio);
+// The question mark of the box that asks, 32 pixels square in the
+// design's pixels: a white balloon holding a blue "?".
+QImage QuestionMark(double Ratio);
 } // namespace Drawing

@@ -175,6 +175,13 @@ QIcon CheckMark()
     return Result;
 }
 
+QImage QuestionMark(double Ratio)
+{
+    QImage Image = Drawing::QuestionMark(Ratio);
+    Image.setDevicePixelRatio(Ratio);
+    return Image;
+}
+
 QStringList Unreadable()
 {
     QStringList Missing;

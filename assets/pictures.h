@@ -23,6 +23,9 @@ QIcon WindowIcon();
 // A green check mark, 16 pixels square, for the button that agrees; drawn
 // for device pixel ratios 1 to 3.
 QIcon CheckMark();
+// The question mark of the box that asks, 32 pixels square, drawn for a
+// device pixel ratio.
+QImage QuestionMark(double Ratio);
 
 // The embedded pictures that are missing or cannot be read; the game
 // cannot start without them.

@@ -162,8 +162,10 @@ void TInformationBox::Show(QWidget *Parent, const QString &Text)
     Box.exec(); // Esc rejects, which closes it as "OK" does
 }
 
-TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text)
-    : QMessageBox(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Parent)
+TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text,
+                                   TPictureAtRatio QuestionMark)
+    : QMessageBox(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Parent),
+      FQuestionMark(QuestionMark)
 {
     KeepOnScreen(this);
     setTextFormat(Qt::PlainText);
@@ -176,12 +178,41 @@ TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, cons
 void TConfirmationBox::showEvent(QShowEvent *Event)
 {
     QMessageBox::showEvent(Event);
+    ShowQuestionMark();
     CentreOnScreen(this);
 }
 
-bool TConfirmationBox::Ask(QWidget *Parent, const QString &Caption, const QString &Text)
+bool TConfirmationBox::event(QEvent *Event)
 {
-    TConfirmationBox Box(Parent, Caption, Text);
+    const bool Result = QMessageBox::event(Event);
+    switch (Event->type()) {
+    case QEvent::StyleChange: // the box takes its style's icon again
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        ShowQuestionMark();
+        break;
+    default:
+        break;
+    }
+    return Result;
+}
+
+void TConfirmationBox::ShowQuestionMark()
+{
+    // The box keeps its kind, a question, for the desktop and assistive
+    // tools; only the picture its icon label shows is ours.
+    if (!FQuestionMark)
+        return;
+    if (auto *Icon = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        Icon->setPixmap(QPixmap::fromImage(FQuestionMark(devicePixelRatioF())));
+}
+
+bool TConfirmationBox::Ask(QWidget *Parent, const QString &Caption, const QString &Text,
+                           TPictureAtRatio QuestionMark)
+{
+    TConfirmationBox Box(Parent, Caption, Text, QuestionMark);
     Box.exec();
     return Box.clickedButton() == Box.FYes;
 }

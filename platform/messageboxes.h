@@ -38,23 +38,34 @@ private:
     QPushButton *FOk;
 };
 
+// A picture drawn for a device pixel ratio, with that ratio as its own.
+using TPictureAtRatio = QImage (*)(double Ratio);
+
+// A question's box. Its icon is the desktop's question mark, or the
+// picture given, drawn for the ratio of the screen the box is on.
 class TConfirmationBox : public QMessageBox {
     Q_OBJECT
 
 public:
-    TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text);
+    TConfirmationBox(QWidget *Parent, const QString &Caption, const QString &Text,
+                     TPictureAtRatio QuestionMark = nullptr);
     QAbstractButton *YesButton() const { return FYes; }
     QAbstractButton *NoButton() const { return FNo; }
 
     // Shows the box and waits; true when the answer is yes.
-    static bool Ask(QWidget *Parent, const QString &Caption, const QString &Text);
+    static bool Ask(QWidget *Parent, const QString &Caption, const QString &Text,
+                    TPictureAtRatio QuestionMark = nullptr);
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    bool event(QEvent *Event) override;
 
 private:
+    void ShowQuestionMark();
+
     QAbstractButton *FYes;
     QAbstractButton *FNo;
+    TPictureAtRatio FQuestionMark;
 };
 
 // Moves a window so that it stands centred on the screen it is on.

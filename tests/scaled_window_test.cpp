@@ -1,16 +1,22 @@
 // Guards the window at each ratio a laptop's screen uses, from 1 to 3 (the
 // test is run at each): a click plays the column under the pointer, to the
-// last device pixel of every column; the turn circle is round and smooth.
+// last device pixel of every column; the turn circle is round and smooth;
+// the confirmation's question mark is drawn with the screen's pixels.
 #include "controls.h"
 #include "window_testing.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace testing_window;
 
@@ -137,6 +143,80 @@ TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
             Pointer(QEvent::MouseButtonRelease, At, Qt::LeftButton);
             EXPECT_EQ(Main.GameEngine1.GetCell({Column, 1}), 1) << "a click at device x " << X;
         }
+}
+
+namespace {
+
+// Where Picture, laid over a face of colour Face, shows in Shown one device
+// pixel to one; a null point when nowhere.
+std::optional<QPoint> FoundOneToOne(const QImage &Shown, QImage Picture, QRgb Face)
+{
+    Picture.setDevicePixelRatio(1);
+    QImage Laid(Picture.size(), QImage::Format_RGB32);
+    Laid.fill(Face);
+    QPainter(&Laid).drawImage(0, 0, Picture);
+    const auto Near = [](QRgb A, QRgb B) {
+        return std::abs(qRed(A) - qRed(B)) <= 2 && std::abs(qGreen(A) - qGreen(B)) <= 2 &&
+               std::abs(qBlue(A) - qBlue(B)) <= 2;
+    };
+    for (int DY = 0; DY + Laid.height() <= Shown.height(); ++DY)
+        for (int DX = 0; DX + Laid.width() <= Shown.width(); ++DX) {
+            bool Same = true;
+            for (int Y = 0; Same && Y < Laid.height(); ++Y)
+                for (int X = 0; Same && X < Laid.width(); ++X)
+                    Same = Near(Shown.pixel(DX + X, DY + Y), Laid.pixel(X, Y));
+            if (Same)
+                return QPoint(DX, DY);
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(AtThisRatio, TheConfirmationsQuestionMarkIsDrawnWithTheScreensPixels)
+{
+    bool Checked = false;
+    Boxes.Queue("&Non", [&] {
+        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        EXPECT_EQ(Box->icon(), QMessageBox::Question) << "still a question, for the desktop";
+        QLabel *Icon = nullptr;
+        for (QLabel *Label : Box->findChildren<QLabel *>())
+            if (!Label->pixmap().isNull())
+                Icon = Label;
+        ASSERT_NE(Icon, nullptr);
+        // Its 32 design pixels square, drawn with the screen's pixels.
+        const QImage Mark = Icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(Mark.devicePixelRatio(), Ratio);
+        const int Side = static_cast<int>(std::lround(32 * Ratio));
+        ASSERT_EQ(Mark.size(), QSize(Side, Side));
+        // A white balloon holding a blue "?", the corners clear; at the
+        // middle of a design pixel, the design's colour.
+        const auto At = [&](double X, double Y) {
+            return Mark.pixel(static_cast<int>(X * Ratio), static_cast<int>(Y * Ratio));
+        };
+        EXPECT_EQ(qAlpha(At(0.5, 0.5)), 0);
+        EXPECT_EQ(qAlpha(At(31.5, 0.5)), 0);
+        EXPECT_EQ(At(5.5, 12.5), qRgb(255, 255, 255)) << "the balloon";
+        EXPECT_EQ(At(15.5, 12.5), qRgb(0, 0, 255)) << "the stem of the \"?\"";
+        EXPECT_EQ(At(15.5, 18.5), qRgb(0, 0, 255)) << "its dot";
+        // Crisp: across its dot, from white to blue and back through two
+        // blended device pixels at most on each side.
+        int Blended = 0;
+        for (int X = static_cast<int>(8 * Ratio); X < 23 * Ratio; ++X) {
+            const QRgb P = Mark.pixel(X, static_cast<int>(18.5 * Ratio));
+            Blended += P != qRgb(255, 255, 255) && P != qRgb(0, 0, 255);
+        }
+        EXPECT_LE(Blended, 4);
+        // And shown as drawn, one device pixel to one.
+        QImage Shown = Icon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Shown.setDevicePixelRatio(1);
+        EXPECT_TRUE(FoundOneToOne(Shown, Mark, Shown.pixel(0, 0)).has_value());
+        Checked = true;
+    });
+    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    EXPECT_TRUE(Checked);
+    EXPECT_TRUE(Main.isVisible());
 }
 
 namespace {

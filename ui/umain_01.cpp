@@ -253,7 +253,8 @@ void TfrmMain::cmdExitClick(QWidget *)
 
 void TfrmMain::FormCloseQuery(bool &CanClose)
 {
-    CanClose = TConfirmationBox::Ask(this, tr("Confirmation"), tr("Voulez-vous quitter le jeux ?"));
+    CanClose = TConfirmationBox::Ask(this, tr("Confirmation"), tr("Voulez-vous quitter le jeux ?"),
+                                     Pictures::QuestionMark);
 }
 
 bool TfrmMain::Ask()
