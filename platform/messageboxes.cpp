@@ -31,18 +31,6 @@ QString ApplicationTitle()
     return ApplicationTitle(QCoreApplication::applicationFilePath());
 }
 
-void CentreOnScreen(QWidget *Window)
-{
-    const QScreen *Screen = Window->screen();
-    if (!Screen)
-        return;
-    const QRect Area = Screen->availableGeometry();
-    const QSize Size = Window->frameGeometry().size().expandedTo(Window->size());
-    // Centred, and a box taller or wider than the screen shows its top-left.
-    Window->move(
-        FittedPosition(QRect(Area.center() - QPoint(Size.width() / 2, Size.height() / 2), Size), Area));
-}
-
 namespace {
 
 // The characters as a reader sees them: each grapheme cluster (a letter
@@ -105,6 +93,7 @@ QString Wrapped(const QString &Text, const QFontMetrics &Metrics, int Width)
 TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog(Parent), FText(Text)
 {
     KeepOnScreen(this);
+    KeepCentred(this);
     setWindowTitle(ApplicationTitle());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -152,7 +141,6 @@ QString TInformationBox::ShownText() const
 void TInformationBox::showEvent(QShowEvent *Event)
 {
     QDialog::showEvent(Event);
-    CentreOnScreen(this);
     FOk->setFocus();
 }
 
@@ -168,6 +156,7 @@ TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, cons
       FQuestionMark(QuestionMark)
 {
     KeepOnScreen(this);
+    KeepCentred(this);
     setTextFormat(Qt::PlainText);
     FYes = addButton(tr("&Oui"), QMessageBox::YesRole);
     FNo = addButton(tr("&Non"), QMessageBox::NoRole);
@@ -179,7 +168,6 @@ void TConfirmationBox::showEvent(QShowEvent *Event)
 {
     QMessageBox::showEvent(Event);
     ShowQuestionMark();
-    CentreOnScreen(this);
 }
 
 bool TConfirmationBox::event(QEvent *Event)

@@ -67,6 +67,3 @@ private:
     QAbstractButton *FNo;
     TPictureAtRatio FQuestionMark;
 };
-
-// Moves a window so that it stands centred on the screen it is on.
-void CentreOnScreen(QWidget *Window);
