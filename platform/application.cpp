@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "controls.h"
+#include "accessibility.h"
 #include "messageboxes.h"
 
 #include <QLibraryInfo>
@@ -16,7 +16,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
         installTranslator(&FQtTranslator);
     else
         qWarning("Qt's French catalogue (qtbase_fr.qm) is missing: Qt's own texts stay in English");
-    InstallAccessibleControls();
+    InstallAccessibility();
 }
 
 bool TApplication::notify(QObject *Receiver, QEvent *Event)

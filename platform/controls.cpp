@@ -3,13 +3,10 @@
 #include "application.h"
 #include "systemcolors.h"
 
-#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
-
-#include <utility>
 
 void TMouseControl::mousePressEvent(QMouseEvent *Event)
 {
@@ -231,25 +228,4 @@ void TShape::paintEvent(QPaintEvent *)
     P.drawEllipse(Disc);
     P.setBrush(FBrush);
     P.drawEllipse(Disc.adjusted(Ratio, Ratio, -Ratio, -Ratio));
-}
-
-// ---------------------------------------------------------------- accessibility
-
-namespace {
-QAccessibleInterface *AccessibleControl(const QString &ClassName, QObject *Object)
-{
-    if (ClassName == QLatin1String("TLabel"))
-        return new QAccessibleWidget(static_cast<TLabel *>(Object),
-                                     static_cast<TLabel *>(Object)->AccessibleRole());
-    if (ClassName == QLatin1String("TImage") || ClassName == QLatin1String("TShape"))
-        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Graphic);
-    return nullptr;
-}
-} // namespace
-
-void InstallAccessibleControls()
-{
-    static bool Installed = false;
-    if (!std::exchange(Installed, true))
-        QAccessible::installFactory(AccessibleControl);
 }

@@ -126,8 +126,3 @@ protected:
 private:
     QColor FBrush, FPen;
 };
-
-// Lets assistive tools see the controls for what they are: labels as
-// static text or buttons, pictures and the circle as graphics. Installed
-// once by the application.
-void InstallAccessibleControls();

@@ -1,5 +1,6 @@
 #include "messageboxes.h"
 
+#include "accessibility.h"
 #include "bidi.h"
 #include "controls.h"
 #include "placement.h"
@@ -107,6 +108,7 @@ TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog
     const QScreen *Screen = Parent && Parent->screen() ? Parent->screen() : QGuiApplication::primaryScreen();
     const QRect Area = Screen ? Screen->availableGeometry() : QRect(0, 0, 1024, 768);
     FLabel->setText(Wrapped(TLabel::Displayed(Text), FLabel->fontMetrics(), Area.width() / 2));
+    SetAccessibleName(FLabel, Text); // whole, as one line
 
     auto *Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(20, 18, 20, 12);
@@ -162,6 +164,8 @@ TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, cons
     FNo = addButton(tr("&Non"), QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton *>(FYes));
     setEscapeButton(FNo);
+    if (auto *Icon = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        SetAccessibleName(Icon, tr("Question"));
 }
 
 void TConfirmationBox::showEvent(QShowEvent *Event)

@@ -1,21 +1,39 @@
 // Guards what assistive tools and Qt's own texts tell a player: every
 // control of the main window has a role and a name that follows the game,
-// the names dialog's edits are named by their captions, and the texts Qt
-// draws itself are French.
+// the object at a point is the control drawn there, the grid's columns and
+// the commands are pressed as they are clicked, names change only with
+// their text, the boxes are alerts, the names dialog's edits are named by
+// their captions, and the texts Qt draws itself are French.
+#include "messageboxes.h"
 #include "uparam.h"
 #include "window_testing.h"
 
 #include <QAccessible>
+#include <QAccessibleBridge>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace testing_window;
+
+class ChangeLogBridgePlugin : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "changelog_bridge.json")
+
+public:
+    QAccessibleBridge *create(const QString &) override;
+};
+Q_IMPORT_PLUGIN(ChangeLogBridgePlugin)
 
 namespace {
 
@@ -54,17 +72,66 @@ struct ControlCase {
     QString Name;
 };
 
+// The name and description changes assistive tools are told of, each
+// with the text it brings, and the announcements made to them.
+class ChangeLog {
+public:
+    ChangeLog() { Current = this; }
+    ~ChangeLog() { Current = nullptr; }
+    QStringList Changes;
+    QStringList Announcements;
+
+    static void Record(QAccessibleEvent *Event)
+    {
+        QAccessibleInterface *Interface = Event->accessibleInterface();
+        if (!Current || !Interface)
+            return;
+        if (Event->type() == QAccessible::NameChanged)
+            Current->Changes << "name: " + Interface->text(QAccessible::Name);
+        else if (Event->type() == QAccessible::DescriptionChanged)
+            Current->Changes << "description: " + Interface->text(QAccessible::Description);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        else if (Event->type() == QAccessible::Announcement)
+            Current->Announcements << static_cast<QAccessibleAnnouncementEvent *>(Event)->message();
+#endif
+    }
+
+private:
+    static inline ChangeLog *Current = nullptr;
+};
+
+// Where a desktop's bridge gets what assistive tools are told. On the
+// offscreen platform no tool is ever active, so Qt passes every update
+// to the bridges its plugins make; this one is built into the tests.
+class ChangeLogBridge : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface *) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent *Event) override { ChangeLog::Record(Event); }
+};
+
+// An assistive tool's press, and the event loop run until the press has
+// been handled, whatever it did.
+void Press(QAccessibleInterface *Interface)
+{
+    ASSERT_NE(Interface, nullptr);
+    ASSERT_NE(Interface->actionInterface(), nullptr);
+    Interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    bool Handled = false;
+    QTimer::singleShot(0, [&] { Handled = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Handled; }, 10000));
+}
+
 } // namespace
 
 TEST_F(Accessibility, EveryControlOfTheWindowHasARoleAndAName)
 {
-    const auto I = Isolated;
     const ControlCase Cases[] = {
+        {"window", &Main, QAccessible::Window, "Colvane 4 - Par « Vaskrin  »"},
         {"background", Main.SkinImage, QAccessible::Graphic, "Plateau de jeu"},
-        {"player 1", Main.lbPlayer1, QAccessible::StaticText, "Joueur 1 : " + I("Tamsel")},
-        {"player 2", Main.lbPlayer2, QAccessible::StaticText, "Joueur 2 : " + I("Brudo")},
-        {"score 1", Main.lbScore1, QAccessible::StaticText, "Score de " + I("Tamsel") + " : 0"},
-        {"score 2", Main.lbScore2, QAccessible::StaticText, "Score de " + I("Brudo") + " : 0"},
+        {"player 1", Main.lbPlayer1, QAccessible::StaticText, "Joueur 1 : Tamsel"},
+        {"player 2", Main.lbPlayer2, QAccessible::StaticText, "Joueur 2 : Brudo"},
+        {"score 1", Main.lbScore1, QAccessible::StaticText, "Score de Tamsel : 0"},
+        {"score 2", Main.lbScore2, QAccessible::StaticText, "Score de Brudo : 0"},
         {"games", Main.lbRoundCount, QAccessible::StaticText, "Parties : 1"},
         {"draws", Main.lbNuls, QAccessible::StaticText, "Matchs nuls : 0"},
         {"new", Main.cmdNew, QAccessible::Button, "Nouveau"},
@@ -73,7 +140,7 @@ TEST_F(Accessibility, EveryControlOfTheWindowHasARoleAndAName)
         {"exit", Main.cmdExit, QAccessible::Button, "Quitter"},
         {"grid", Main.GrilleImage, QAccessible::Graphic, "Grille"},
         {"pointed cell", Main.lbCurrentPosition, QAccessible::StaticText, "Case pointée : aucune"},
-        {"turn", Main.Shape1, QAccessible::Graphic, "Au tour de " + I("Tamsel")},
+        {"turn", Main.Shape1, QAccessible::Graphic, "Au tour de Tamsel"},
     };
     for (const ControlCase &C : Cases) {
         QAccessibleInterface *Interface = Accessible(C.Control);
@@ -83,46 +150,304 @@ TEST_F(Accessibility, EveryControlOfTheWindowHasARoleAndAName)
     }
     for (QWidget *Command : {Main.cmdNew, Main.cmdReset, Main.cmdOptions, Main.cmdExit})
         EXPECT_FALSE(DescriptionOf(Command).isEmpty()) << NameOf(Command).toStdString();
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "colonne 1 : vide ; colonne 2 : vide ; colonne 3 : vide ; "
-                                               "colonne 4 : vide ; colonne 5 : vide ; colonne 6 : vide ; "
-                                               "colonne 7 : vide");
+    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Aucun coup joué");
+}
+
+TEST_F(Accessibility, TheGridHasItsSevenColumnsAtTheirPlaces)
+{
+    // The grid at (21, 121), 288 x 247: a column every 41 pixels, the last
+    // one to the right edge, each the grid's whole height.
+    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    ASSERT_EQ(Grid->childCount(), 7);
+    for (int Column = 1; Column <= 7; ++Column) {
+        QAccessibleInterface *Part = Grid->child(Column - 1);
+        ASSERT_NE(Part, nullptr) << Column;
+        EXPECT_EQ(Part->role(), QAccessible::Button) << Column;
+        EXPECT_EQ(Part->text(QAccessible::Name), QString("Colonne %1 : vide").arg(Column));
+        EXPECT_EQ(Part->rect(), QRect(Main.mapToGlobal(QPoint(21 + 41 * (Column - 1), 121)),
+                                      QSize(Column < 7 ? 41 : 42, 247)))
+            << Column;
+        EXPECT_EQ(Part->parent(), Grid) << Column;
+        EXPECT_EQ(Grid->indexOfChild(Part), Column - 1);
+        ASSERT_NE(Part->actionInterface(), nullptr) << Column;
+        EXPECT_EQ(Part->actionInterface()->actionNames(),
+                  QStringList{QAccessibleActionInterface::pressAction()});
+    }
+}
+
+TEST_F(Accessibility, TheObjectAtAPointIsTheControlDrawnThere)
+{
+    // The centre of each control's designed box, in the window; on the
+    // grid, the column there.
+    const std::pair<QRect, QString> Places[] = {
+        {{2, 2, 10, 10}, "Plateau de jeu"},
+        {{33, 45, 107, 17}, "Joueur 1 : Tamsel"},
+        {{33, 78, 107, 17}, "Joueur 2 : Brudo"},
+        {{154, 48, 22, 13}, "Score de Tamsel : 0"},
+        {{154, 81, 22, 13}, "Score de Brudo : 0"},
+        {{189, 64, 22, 13}, "Parties : 1"},
+        {{224, 64, 22, 13}, "Matchs nuls : 0"},
+        {{32, 397, 43, 14}, "Nouveau"},
+        {{107, 397, 54, 14}, "Reinitialiser"},
+        {{193, 397, 37, 14}, "Options"},
+        {{265, 397, 32, 14}, "Quitter"},
+        {{184, 88, 73, 13}, "Case pointée : aucune"},
+        {{264, 45, 33, 21}, "Au tour de Tamsel"},
+        {{21, 121, 41, 247}, "Colonne 1 : vide"},
+        {{21 + 41 * 3, 121, 41, 247}, "Colonne 4 : vide"},
+        {{21 + 41 * 6, 121, 42, 247}, "Colonne 7 : vide"},
+        // Edges: a column's last pixel, and the grid's.
+        {{21 + 40, 200, 1, 1}, "Colonne 1 : vide"},
+        {{21 + 41, 200, 1, 1}, "Colonne 2 : vide"},
+        {{21 + 287, 367, 1, 1}, "Colonne 7 : vide"},
+    };
+    for (const auto &[Place, Name] : Places) {
+        const QPoint At = Main.mapToGlobal(Place.center());
+        QAccessibleInterface *Found = Accessible(&Main)->childAt(At.x(), At.y());
+        // Down to the deepest object, as assistive tools ask.
+        while (Found && Found->childAt(At.x(), At.y()))
+            Found = Found->childAt(At.x(), At.y());
+        ASSERT_NE(Found, nullptr) << Name.toStdString();
+        EXPECT_EQ(Found->text(QAccessible::Name), Name)
+            << "at " << Place.center().x() << ", " << Place.center().y();
+    }
 }
 
 TEST_F(Accessibility, TheNamesFollowTheGame)
 {
+    const auto Column = [&](int C) {
+        return Accessible(Main.GrilleImage)->child(C - 1)->text(QAccessible::Name);
+    };
     // Player 1 opens the first game, then turns alternate.
     ClickGrid(Main, 100, 30);
     EXPECT_EQ(NameOf(Main.lbCurrentPosition), "Case pointée : X = 3 , Y = 6");
     GrowPiece(Main);
+    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Tamsel en colonne 3, ligne 1");
     Play({3, 5});
-    const QString A = Isolated("Tamsel"), B = Isolated("Brudo");
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "colonne 1 : vide ; colonne 2 : vide ; colonne 3 : " + A +
-                                                   ", " + B + " ; colonne 4 : vide ; colonne 5 : " + A +
-                                                   " ; colonne 6 : vide ; colonne 7 : vide");
-    EXPECT_EQ(NameOf(Main.Shape1), "Au tour de " + B);
+    EXPECT_EQ(Column(3), "Colonne 3 : Tamsel, Brudo");
+    EXPECT_EQ(Column(5), "Colonne 5 : Tamsel");
+    EXPECT_EQ(Column(1), "Colonne 1 : vide");
+    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Tamsel en colonne 5, ligne 1");
+    EXPECT_EQ(NameOf(Main.Shape1), "Au tour de Brudo");
 
     // Player 2 wins in column 1; the counters follow once the box is closed.
     Play({1, 2, 1, 2, 1, 2});
     PlayColumn(Main, 1);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(NameOf(Main.lbScore1), "Score de " + A + " : 0");
-    EXPECT_EQ(NameOf(Main.lbScore2), "Score de " + B + " : 1");
+    EXPECT_EQ(Column(1), "Colonne 1 : Brudo, Brudo, Brudo, Brudo");
+    EXPECT_EQ(NameOf(Main.lbScore1), "Score de Tamsel : 0");
+    EXPECT_EQ(NameOf(Main.lbScore2), "Score de Brudo : 1");
     QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
     EXPECT_EQ(NameOf(Main.lbRoundCount), "Parties : 2");
-    EXPECT_TRUE(DescriptionOf(Main.GrilleImage).startsWith("colonne 1 : vide ; colonne 2 : vide"));
+    for (int C = 1; C <= 7; ++C)
+        EXPECT_EQ(Column(C), QString("Colonne %1 : vide").arg(C));
+    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Aucun coup joué");
 }
 
 TEST_F(Accessibility, ARenamingShowsInEveryName)
 {
+    Play({4});
     Boxes.Queue("Return", [&] {
         Param.txtPlayer1->setText("Ana");
         Param.txtPlayer2->setText("Bo");
     });
     QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(NameOf(Main.lbPlayer1), "Joueur 1 : " + Isolated("Ana"));
-    EXPECT_EQ(NameOf(Main.lbScore2), "Score de " + Isolated("Bo") + " : 0");
-    EXPECT_EQ(NameOf(Main.Shape1), "Au tour de " + Isolated("Ana"));
+    EXPECT_EQ(NameOf(Main.lbPlayer1), "Joueur 1 : Ana");
+    EXPECT_EQ(NameOf(Main.lbScore2), "Score de Bo : 0");
+    EXPECT_EQ(NameOf(Main.Shape1), "Au tour de Bo");
+    EXPECT_EQ(Accessible(Main.GrilleImage)->child(3)->text(QAccessible::Name), "Colonne 4 : Ana");
+    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Ana en colonne 4, ligne 1");
+}
+
+TEST_F(Accessibility, NamesCarryNoIsolatesWhateverTheNamesHold)
+{
+    // The isolates keep a name in place on screen; a reader gets the text.
+    Boxes.Queue("Return", [&] {
+        Param.txtPlayer1->setText(QString::fromUtf8("\u2067Ali\u2069"));
+        Param.txtPlayer2->setText("Bo");
+    });
+    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    Play({1});
+    const auto HasIsolate = [](const QString &Text) {
+        return Text.contains(QChar(0x2066)) || Text.contains(QChar(0x2067)) || Text.contains(QChar(0x2068)) ||
+               Text.contains(QChar(0x2069));
+    };
+    for (QWidget *Control : {static_cast<QWidget *>(Main.lbPlayer1), static_cast<QWidget *>(Main.lbScore1),
+                             static_cast<QWidget *>(Main.Shape1), static_cast<QWidget *>(Main.GrilleImage)}) {
+        EXPECT_FALSE(HasIsolate(NameOf(Control))) << NameOf(Control).toStdString();
+        EXPECT_FALSE(HasIsolate(DescriptionOf(Control))) << DescriptionOf(Control).toStdString();
+    }
+    EXPECT_EQ(NameOf(Main.lbPlayer1), "Joueur 1 : Ali");
+    EXPECT_EQ(Accessible(Main.GrilleImage)->child(0)->text(QAccessible::Name), "Colonne 1 : Ali");
+    EXPECT_EQ(Main.lbPlayer1->Caption(), QString::fromUtf8("\u2067Ali\u2069"))
+        << "the screen keeps the name whole";
+}
+
+TEST_F(Accessibility, NamesChangeOnlyWithTheirText)
+{
+    ChangeLog Log;
+    // Motions inside one cell: the pointed cell's name changes once.
+    for (const QPoint At : {QPoint(100, 30), QPoint(101, 31), QPoint(110, 35), QPoint(91, 2)})
+        QTest::mouseMove(Main.GrilleImage, At);
+    EXPECT_EQ(Log.Changes, QStringList{"name: Case pointée : X = 3 , Y = 6"});
+    Main.RefreshDisplay();
+    EXPECT_EQ(Log.Changes.size(), 1) << "a refresh that changes nothing tells nothing";
+
+    // A 30-step sweep over the middle row, from the grid's left edge to its
+    // right: one change per cell entered, 7.
+    Log.Changes.clear();
+    for (int Step = 0; Step < 30; ++Step)
+        QTest::mouseMove(Main.GrilleImage, QPoint(qRound(Step * 287 / 29.0), 123));
+    EXPECT_EQ(Log.Changes.size(), 7) << Log.Changes.join(" | ").toStdString();
+    EXPECT_EQ(Log.Changes.value(0), "name: Case pointée : X = 1 , Y = 3");
+    EXPECT_EQ(Log.Changes.value(6), "name: Case pointée : X = 7 , Y = 3");
+
+    // One move where the mouse stands: the column, the last move, the turn.
+    Log.Changes.clear();
+    QTest::mouseClick(Main.GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(287, 123));
+    GrowPiece(Main);
+    EXPECT_EQ(Log.Changes, (QStringList{"name: Colonne 7 : Tamsel",
+                                        "description: Dernier coup : Tamsel en colonne 7, ligne 1",
+                                        "name: Au tour de Brudo"}));
+}
+
+TEST_F(Accessibility, AColumnsPressPlaysItAsAClickAtItsCentre)
+{
+    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    Grid->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Main.GameEngine1.GetCell({5, 1}), 0) << "the press waits for the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.GameEngine1.GetCell({5, 1}) == 1; }, 10000));
+    // The mouse went to the column's centre, (20, 123) in it: row 3.
+    EXPECT_EQ(Main.GetCurrentCell(), (TPoint{5, 3}));
+    EXPECT_EQ(Main.lbCurrentPosition->Caption(), "X = 5 , Y = 3");
+    EXPECT_TRUE(Main.Timer1.Enabled()) << "the piece grows as a clicked one does";
+
+    // Brudo fills column 1; the winning press is answered before its box
+    // opens, and the box then waits for its player as a click's does.
+    for (const int Column : {1, 2, 1, 2, 1, 2})
+        Press(Grid->child(Column - 1));
+    ASSERT_TRUE(Boxes.Seen.empty()) << Boxes.LastTexts().toStdString();
+    Grid->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Boxes.Seen.empty()) << "no box inside the tool's request";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.Seen.size() == 1; }, 10000));
+    EXPECT_EQ(Unwrapped(Boxes.Seen[0].Text), "Bravo : Brudo ! ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.cmdNew->isEnabled(); }, 10000));
+    EXPECT_EQ(Main.GameEngine1.GetScore(2), 1);
+
+    // After the win a press moves the mouse and plays nothing, as a click.
+    Press(Grid->child(3));
+    EXPECT_EQ(Main.GetCurrentCell(), (TPoint{4, 3}));
+    EXPECT_EQ(Main.GameEngine1.GetCell({4, 1}), 0);
+    EXPECT_EQ(Boxes.Seen.size(), 1u);
+}
+
+TEST_F(Accessibility, APressDoesNothingWhereAClickWouldNot)
+{
+    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    // "Nouveau" is disabled while a game goes on.
+    Press(Accessible(Main.cmdNew));
+    EXPECT_EQ(Main.GameEngine1.GetRoundCount(), 1);
+
+    // Behind a box, the main window takes no press.
+    Play({1, 1, 1, 1, 1, 1});
+    Boxes.Queue("Return", [&] { Press(Grid->child(1)); });
+    PlayColumn(Main, 1);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, "C'est saturé !!!");
+    EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 0) << "a press behind the box played";
+
+    // A hidden window takes none either.
+    Main.hide();
+    Press(Grid->child(1));
+    EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 0);
+}
+
+TEST_F(Accessibility, TheCommandsArePressedAsTheyAreClicked)
+{
+    Play({4, 4});
+    Press(Accessible(Main.cmdReset));
+    EXPECT_EQ(Main.GameEngine1.GetCell({4, 1}), 0);
+    EXPECT_EQ(Main.GameEngine1.GetCurrentPlayerId(), 1);
+
+    Boxes.Queue("Esc");
+    Press(Accessible(Main.cmdOptions));
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Title, "Paramètres");
+
+    Boxes.Queue("&Non");
+    Press(Accessible(Main.cmdExit));
+    ASSERT_EQ(Boxes.Seen.size(), 2u);
+    EXPECT_EQ(Boxes.Seen[1].Text, "Voulez-vous quitter le jeux ?");
+    EXPECT_TRUE(Main.isVisible());
+
+    // Once a game is over, "Nouveau" starts the next.
+    Play({1, 2, 1, 2, 1, 2, 1});
+    Press(Accessible(Main.cmdNew));
+    EXPECT_EQ(Main.GameEngine1.GetRoundCount(), 2);
+    for (QWidget *Label : {static_cast<QWidget *>(Main.lbPlayer1), static_cast<QWidget *>(Main.lbScore1)})
+        EXPECT_TRUE(Accessible(Label)->actionInterface()->actionNames().isEmpty())
+            << "a plain label is no button";
+}
+
+TEST_F(Accessibility, TheBoxesAreAlertsReadWhole)
+{
+    // A name long enough to wrap, isolated on screen as the game shows it.
+    const QString Name = QString(60, 'N') + " " + QString(60, 'M');
+    TInformationBox Box(&Main, "Bravo : " + Isolated(Name) + " ! ");
+    ASSERT_TRUE(Box.ShownText().contains('\n')) << "the box wraps the text on screen";
+    EXPECT_EQ(Accessible(&Box)->role(), QAccessible::AlertMessage);
+    QLabel *Text = Box.findChild<QLabel *>("text");
+    ASSERT_NE(Text, nullptr);
+    EXPECT_EQ(NameOf(Text), "Bravo : " + Name + " ! ");
+
+    TConfirmationBox Confirmation(&Main, "Confirmation", "Voulez-vous quitter le jeux ?");
+    EXPECT_EQ(Accessible(&Confirmation)->role(), QAccessible::AlertMessage);
+    QStringList Images;
+    QAccessibleInterface *Interface = Accessible(&Confirmation);
+    for (int Index = 0; Index < Interface->childCount(); ++Index)
+        if (Interface->child(Index)->role() == QAccessible::Graphic)
+            Images << Interface->child(Index)->text(QAccessible::Name);
+    EXPECT_EQ(Images, QStringList{"Question"});
+}
+
+TEST_F(Accessibility, OnlyShownWindowsAreInTheApplication)
+{
+    const auto Windows = [] {
+        std::vector<QObject *> Objects;
+        QAccessibleInterface *Application = QAccessible::queryAccessibleInterface(qApp);
+        for (int Index = 0; Index < Application->childCount(); ++Index)
+            Objects.push_back(Application->child(Index)->object());
+        return Objects;
+    };
+    Boxes.Queue("Esc", [&] {
+        const std::vector<QObject *> Open = Windows();
+        EXPECT_NE(std::find(Open.begin(), Open.end(), &Param), Open.end()) << "the open dialog is there";
+    });
+    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    ASSERT_FALSE(Param.isVisible());
+    EXPECT_EQ(Windows(), std::vector<QObject *>{&Main});
+}
+
+TEST_F(Accessibility, AScreenReaderHearsTheMovesAndTheTurns)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ChangeLog Log;
+    Play({3, 3});
+    EXPECT_EQ(Log.Announcements, (QStringList{"Tamsel en colonne 3, ligne 1, au tour de Brudo",
+                                              "Brudo en colonne 3, ligne 2, au tour de Tamsel"}));
+    // The box tells a win; the next game says who begins it.
+    Log.Announcements.clear();
+    Play({1, 2, 1, 2, 1, 2, 1});
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Log.Announcements.size(), 6) << "the winning move is told by its box alone";
+    Log.Announcements.clear();
+    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Log.Announcements, QStringList{"Nouvelle partie, au tour de Brudo"});
+#else
+    GTEST_SKIP() << "Qt " << QT_VERSION_STR << " has no announcements; names and boxes tell the game";
+#endif
 }
 
 TEST_F(Accessibility, TheDialogsEditsAreNamedByTheirCaptions)
@@ -149,3 +474,13 @@ TEST(QtTexts, AnEditsContextMenuIsFrench)
     EXPECT_FALSE(Texts.contains("Copy"));
     EXPECT_FALSE(Texts.contains("Paste"));
 }
+
+QAccessibleBridge *ChangeLogBridgePlugin::create(const QString &)
+{
+    // Qt keeps the bridges it gets until the end and frees none.
+    static QAccessibleBridge *Bridge = nullptr;
+    Bridge = new ChangeLogBridge;
+    return Bridge;
+}
+
+#include "accessibility_test.moc"

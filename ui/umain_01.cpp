@@ -1,5 +1,6 @@
 #include "umain_01.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "bidi.h"
 #include "fonts.h"
@@ -161,14 +162,23 @@ void TfrmMain::CreateLayout()
     connect(&Timer1, &TTimer::fired, this, &TfrmMain::Timer1Timer);
     connect(&WinAnimateTimer, &TTimer::fired, this, &TfrmMain::WinAnimateTimerTimer);
 
-    SkinImage->setAccessibleName(tr("Plateau de jeu"));
-    cmdNew->setAccessibleDescription(tr("Commence une nouvelle partie"));
-    cmdReset->setAccessibleDescription(tr("Remet à zéro les scores et les compteurs"));
-    cmdOptions->setAccessibleDescription(tr("Change les noms des joueurs"));
-    cmdExit->setAccessibleDescription(tr("Quitte le jeu"));
+    SetAccessibleName(SkinImage, tr("Plateau de jeu"));
+    SetAccessibleDescription(cmdNew, tr("Commence une nouvelle partie"));
+    SetAccessibleDescription(cmdReset, tr("Remet à zéro les scores et les compteurs"));
+    SetAccessibleDescription(cmdOptions, tr("Change les noms des joueurs"));
+    SetAccessibleDescription(cmdExit, tr("Quitte le jeu"));
     for (TLabel *Command : {cmdNew, cmdReset, cmdOptions, cmdExit})
-        Command->setAccessibleName(Command->Caption());
-    GrilleImage->setAccessibleName(tr("Grille"));
+        SetAccessibleName(Command, Command->Caption());
+    SetAccessibleName(GrilleImage, tr("Grille"));
+    // Each column where a click plays it: its pitch wide, the last one to
+    // the picture's right edge, the whole height.
+    QList<QRect> Columns;
+    for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column) {
+        const int Left = (Column - 1) * Grid::Pitch;
+        const int Right = Column < Grid::Columns ? Column * Grid::Pitch : Grid::PictureWidth;
+        Columns << QRect(Left, 0, Right - Left, Grid::PictureHeight);
+    }
+    GridColumns = new TAccessibleParts(GrilleImage, Columns);
 
     GameEngine1.SetPlayer1Name(DefaultPlayer1Name);
     GameEngine1.SetPlayer2Name(DefaultPlayer2Name);
@@ -202,38 +212,46 @@ void TfrmMain::RefreshDisplay()
     RefreshAccessibleText();
 }
 
+QString TfrmMain::HolderName(TPoint Cell) const
+{
+    return FromEngine(GameEngine1.GetCell(Cell) == 1 ? GameEngine1.Player1Name() : GameEngine1.Player2Name());
+}
+
 void TfrmMain::RefreshAccessibleText()
 {
-    // Names are isolated, as everywhere they sit inside a longer text.
-    const QString Name1 = Bidi::Isolated(FromEngine(GameEngine1.Player1Name()));
-    const QString Name2 = Bidi::Isolated(FromEngine(GameEngine1.Player2Name()));
-    lbPlayer1->setAccessibleName(tr("Joueur 1 : %1").arg(Name1));
-    lbPlayer2->setAccessibleName(tr("Joueur 2 : %1").arg(Name2));
-    lbScore1->setAccessibleName(tr("Score de %1 : %2").arg(Name1).arg(GameEngine1.GetScore(1)));
-    lbScore2->setAccessibleName(tr("Score de %1 : %2").arg(Name2).arg(GameEngine1.GetScore(2)));
-    lbRoundCount->setAccessibleName(tr("Parties : %1").arg(GameEngine1.GetRoundCount()));
-    lbNuls->setAccessibleName(tr("Matchs nuls : %1").arg(GameEngine1.GetNullCount()));
-    Shape1->setAccessibleName(tr("Au tour de %1").arg(GameEngine1.GetCurrentPlayerId() == 1 ? Name1 : Name2));
+    const QString Name1 = FromEngine(GameEngine1.Player1Name());
+    const QString Name2 = FromEngine(GameEngine1.Player2Name());
+    SetAccessibleName(lbPlayer1, tr("Joueur 1 : %1").arg(Name1));
+    SetAccessibleName(lbPlayer2, tr("Joueur 2 : %1").arg(Name2));
+    SetAccessibleName(lbScore1, tr("Score de %1 : %2").arg(Name1).arg(GameEngine1.GetScore(1)));
+    SetAccessibleName(lbScore2, tr("Score de %1 : %2").arg(Name2).arg(GameEngine1.GetScore(2)));
+    SetAccessibleName(lbRoundCount, tr("Parties : %1").arg(GameEngine1.GetRoundCount()));
+    SetAccessibleName(lbNuls, tr("Matchs nuls : %1").arg(GameEngine1.GetNullCount()));
+    SetAccessibleName(Shape1, tr("Au tour de %1").arg(GameEngine1.GetCurrentPlayerId() == 1 ? Name1 : Name2));
 
-    // The grid, column by column from the bottom up.
-    QStringList Columns;
+    // Each column from the bottom up.
     for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column) {
         QStringList Holders;
-        for (std::int32_t Row = 1; Row <= Grid::Rows; ++Row) {
-            const std::int32_t Holder = GameEngine1.GetCell({Column, Row});
-            if (Holder == 0)
-                break; // pieces rest on one another
-            Holders << (Holder == 1 ? Name1 : Name2);
-        }
-        Columns << tr("colonne %1 : %2")
-                       .arg(Column)
-                       .arg(Holders.isEmpty() ? tr("vide") : Holders.join(QStringLiteral(", ")));
+        for (std::int32_t Row = 1; Row <= Grid::Rows && GameEngine1.GetCell({Column, Row}) != 0; ++Row)
+            Holders << HolderName({Column, Row}); // pieces rest on one another
+        GridColumns->SetName(
+            Column - 1,
+            tr("Colonne %1 : %2").arg(Column).arg(Holders.isEmpty() ? tr("vide") : Holders.join(tr(", "))));
     }
-    GrilleImage->setAccessibleDescription(Columns.join(QStringLiteral(" ; ")));
+    const TPoint Last = GameEngine1.GetLastPosition();
+    SetAccessibleDescription(
+        GrilleImage,
+        GameEngine1.GetCell(Last) == 0
+            ? tr("Aucun coup joué")
+            : tr("Dernier coup : %1 en colonne %2, ligne %3").arg(HolderName(Last)).arg(Last.X).arg(Last.Y));
+    RefreshPointedCellName();
+}
 
+void TfrmMain::RefreshPointedCellName()
+{
     const QString Pointed = lbCurrentPosition->Caption();
-    lbCurrentPosition->setAccessibleName(Pointed.isEmpty() ? tr("Case pointée : aucune")
-                                                           : tr("Case pointée : %1").arg(Pointed));
+    SetAccessibleName(lbCurrentPosition,
+                      Pointed.isEmpty() ? tr("Case pointée : aucune") : tr("Case pointée : %1").arg(Pointed));
 }
 
 void TfrmMain::EnterColor(TLabel *Sender)
@@ -357,7 +375,7 @@ void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
     const TDeviceGrid Device = TDeviceGrid::At(Board->Ratio());
     CurrentCell = Device.Ratio == 1 ? TGridGeometry::PixelToCell(X, Y) : Device.PixelToCell(X, Y);
     lbCurrentPosition->SetCaption(tr("X = %1 , Y = %2").arg(CurrentCell.X).arg(CurrentCell.Y));
-    RefreshAccessibleText();
+    RefreshPointedCellName();
 }
 
 void TfrmMain::GrilleImageClick(QWidget *)
@@ -400,11 +418,12 @@ void TfrmMain::GameEngine1OverFlow(TGameEngine &)
     TInformationBox::Show(this, tr("C'est saturé !!!"));
 }
 
-void TfrmMain::GameEngine1NewGame(TGameEngine &)
+void TfrmMain::GameEngine1NewGame(TGameEngine &Sender)
 {
     Board->NewGame();
     RefreshDisplay();
     cmdNew->setEnabled(false);
+    Announce(this, tr("Nouvelle partie, au tour de %1").arg(FromEngine(Sender.GetCurrentPlayerName())));
 }
 
 void TfrmMain::cmdResetClick(QWidget *)
@@ -417,9 +436,19 @@ void TfrmMain::cmdNewClick(QWidget *)
     GameEngine1.NewGame();
 }
 
-void TfrmMain::GameEngine1PlayerChage(TGameEngine &)
+void TfrmMain::GameEngine1PlayerChage(TGameEngine &Sender)
 {
     RefreshDisplay();
+    // Where the piece landed and who is next, while the game goes on; the
+    // box has told the end of a game.
+    if (cmdNew->isEnabled())
+        return;
+    const TPoint Last = Sender.GetLastPosition();
+    Announce(this, tr("%1 en colonne %2, ligne %3, au tour de %4")
+                       .arg(HolderName(Last))
+                       .arg(Last.X)
+                       .arg(Last.Y)
+                       .arg(FromEngine(Sender.GetCurrentPlayerName())));
 }
 
 void TfrmMain::FormDestroy()

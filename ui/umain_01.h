@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class TAccessibleParts;
 class TfrmParam;
 
 // What the desktop's session manager lets the game do while the session
@@ -122,6 +123,9 @@ private:
     void CreateLayout();
     // The names and descriptions assistive tools read, from the game.
     void RefreshAccessibleText();
+    void RefreshPointedCellName();
+    // The name of the player whose piece lies in a cell.
+    QString HolderName(TPoint Cell) const;
     // Whether the window may close now; asks unless the request is the
     // quit that carries out a session end already agreed to.
     bool MayClose();
@@ -129,6 +133,7 @@ private:
 
     TGridGeometry Geometry; // holds GridHeight
     TPoint CurrentCell{40, 40};
+    TAccessibleParts *GridColumns = nullptr; // the grid's columns, for assistive tools
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
     bool FSessionEndConfirmed = false; // "Oui" to a session end not yet carried out

@@ -1,0 +1,304 @@
+#include "accessibility.h"
+
+#include "application.h"
+#include "controls.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+
+QString AccessibleText(const QString &Text)
+{
+    QString Plain = Text;
+    Plain.removeIf([](QChar C) { return C.unicode() >= 0x2066 && C.unicode() <= 0x2069; });
+    return Plain;
+}
+
+void SetAccessibleName(QWidget *Control, const QString &Name)
+{
+    // Qt tells the tools of every call, changed or not.
+    const QString Plain = AccessibleText(Name);
+    if (Control->accessibleName() != Plain)
+        Control->setAccessibleName(Plain);
+}
+
+void SetAccessibleDescription(QWidget *Control, const QString &Description)
+{
+    const QString Plain = AccessibleText(Description);
+    if (Control->accessibleDescription() != Plain)
+        Control->setAccessibleDescription(Plain);
+}
+
+void Announce(QWidget *Source, const QString &Message)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent Event(Source, AccessibleText(Message));
+    Event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&Event);
+#else
+    Q_UNUSED(Source);
+    Q_UNUSED(Message);
+#endif
+}
+
+namespace {
+
+// Whether a click could reach the control now: shown, enabled, and in a
+// window that no modal box stands in front of.
+bool TakesClicks(const QWidget *Control)
+{
+    if (!Control->isVisible() || !Control->isEnabled())
+        return false;
+    const QWidget *Modal = QApplication::activeModalWidget();
+    return !Modal || Modal == Control->window() || Modal->isAncestorOf(Control);
+}
+
+// A press as the click it stands for, at a point of the control or
+// anywhere on it. Queued: the tool's request is answered first, and the
+// click then runs as the mouse's would, a box it opens with its own loop.
+void Press(TMouseControl *Control, std::optional<QPoint> At)
+{
+    QTimer::singleShot(0, Control, [Control, At] {
+        if (!TakesClicks(Control))
+            return;
+        if (At)
+            Guarded([&] { emit Control->mouseMoved(Control, At->x(), At->y()); });
+        if (TakesClicks(Control))
+            Guarded([&] { emit Control->clicked(Control); });
+    });
+}
+
+// A label; a button label can be pressed.
+class TAccessibleLabel : public QAccessibleWidget {
+public:
+    explicit TAccessibleLabel(TLabel *Label) : QAccessibleWidget(Label, Label->AccessibleRole()) {}
+
+    QStringList actionNames() const override
+    {
+        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString &Action) override
+    {
+        if (role() == QAccessible::Button && Action == pressAction())
+            Press(static_cast<TLabel *>(widget()), std::nullopt);
+    }
+};
+
+// One part of a picture: no object of its own, its place and name read
+// from the parts the picture declares.
+class TAccessiblePart : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TAccessiblePart(TAccessibleParts *Parts, qsizetype Index) : Parts(Parts), Index(Index) {}
+
+    bool isValid() const override { return Parts && Parts->Control(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return isValid() ? Control()->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return isValid() ? QAccessible::queryAccessibleInterface(Control()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text Kind) const override
+    {
+        return Kind == QAccessible::Name && isValid() ? Parts->Name(Index) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect Place = Parts->Place(Index);
+        return {Control()->mapToGlobal(Place.topLeft()), Place.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State State;
+        if (!isValid() || !Control()->isVisible())
+            State.invisible = true;
+        if (isValid() && !Control()->isEnabled())
+            State.disabled = true;
+        return State;
+    }
+    void *interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &Action) override
+    {
+        if (isValid() && Action == pressAction())
+            Press(Control(), Parts->Place(Index).center());
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    TMouseControl *Control() const { return Parts->Control(); }
+
+    QPointer<TAccessibleParts> Parts;
+    qsizetype Index;
+};
+
+// A picture, with the parts it declares as its children.
+class TAccessiblePicture : public QAccessibleWidget {
+public:
+    explicit TAccessiblePicture(QWidget *Picture) : QAccessibleWidget(Picture, QAccessible::Graphic) {}
+    ~TAccessiblePicture() override
+    {
+        for (const QAccessible::Id Id : std::as_const(PartIds))
+            QAccessible::deleteAccessibleInterface(Id);
+    }
+
+    int childCount() const override
+    {
+        const TAccessibleParts *Parts = TAccessibleParts::Of(widget());
+        return Parts ? static_cast<int>(Parts->Count()) : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface *child(int Index) const override
+    {
+        TAccessibleParts *Parts = TAccessibleParts::Of(widget());
+        if (!Parts)
+            return QAccessibleWidget::child(Index);
+        if (Index < 0 || Index >= Parts->Count())
+            return nullptr;
+        if (const auto Known = PartIds.constFind(Index); Known != PartIds.cend())
+            return QAccessible::accessibleInterface(*Known);
+        auto *Part = new TAccessiblePart(Parts, Index);
+        PartIds.insert(Index, QAccessible::registerAccessibleInterface(Part));
+        return Part;
+    }
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        if (!TAccessibleParts::Of(widget()))
+            return QAccessibleWidget::indexOfChild(Child);
+        for (auto Part = PartIds.cbegin(); Part != PartIds.cend(); ++Part)
+            if (QAccessible::accessibleInterface(Part.value()) == Child)
+                return Part.key();
+        return -1;
+    }
+    QAccessibleInterface *childAt(int X, int Y) const override
+    {
+        const TAccessibleParts *Parts = TAccessibleParts::Of(widget());
+        if (!Parts)
+            return QAccessibleWidget::childAt(X, Y);
+        const QPoint At = widget()->mapFromGlobal(QPoint(X, Y));
+        for (int Index = 0; Index < Parts->Count(); ++Index)
+            if (Parts->Place(Index).contains(At))
+                return child(Index);
+        return nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> PartIds;
+};
+
+// A top-level window as a frame. Its controls lie over one another (all
+// over the background picture): the one at a point is the last drawn.
+class TAccessibleWindow : public QAccessibleWidget {
+public:
+    explicit TAccessibleWindow(QWidget *Window) : QAccessibleWidget(Window, QAccessible::Window) {}
+
+    QAccessibleInterface *childAt(int X, int Y) const override
+    {
+        for (int Index = childCount() - 1; Index >= 0; --Index) {
+            QAccessibleInterface *Child = child(Index);
+            if (Child && Child->isValid() && !Child->state().invisible && Child->rect().contains(X, Y))
+                return Child;
+        }
+        return nullptr;
+    }
+};
+
+// The application, with its shown windows only: a dialog kept hidden
+// between openings is not there for anyone.
+class TAccessibleApplication : public QAccessibleApplication {
+public:
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface *child(int Index) const override { return Shown().value(Index); }
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        return static_cast<int>(Shown().indexOf(const_cast<QAccessibleInterface *>(Child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> Shown() const
+    {
+        QList<QAccessibleInterface *> Windows;
+        for (int Index = 0; Index < QAccessibleApplication::childCount(); ++Index) {
+            QAccessibleInterface *Window = QAccessibleApplication::child(Index);
+            if (Window && !Window->state().invisible)
+                Windows << Window;
+        }
+        return Windows;
+    }
+};
+
+QAccessibleInterface *AccessibleObject(const QString &ClassName, QObject *Object)
+{
+    if (Object == QCoreApplication::instance())
+        return ClassName == QLatin1String(Object->metaObject()->className()) ? new TAccessibleApplication
+                                                                             : nullptr;
+    if (ClassName == QLatin1String("TLabel"))
+        return new TAccessibleLabel(static_cast<TLabel *>(Object));
+    if (ClassName == QLatin1String("TImage"))
+        return new TAccessiblePicture(static_cast<QWidget *>(Object));
+    if (ClassName == QLatin1String("TShape"))
+        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Graphic);
+    if (ClassName == QLatin1String("TInformationBox"))
+        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::AlertMessage);
+    if (ClassName == QLatin1String("QWidget") && static_cast<QWidget *>(Object)->isWindow())
+        return new TAccessibleWindow(static_cast<QWidget *>(Object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static bool Installed = false;
+    if (!std::exchange(Installed, true))
+        QAccessible::installFactory(AccessibleObject);
+}
+
+// ---------------------------------------------------------------- parts
+
+TAccessibleParts::TAccessibleParts(TMouseControl *Control, const QList<QRect> &Places)
+    : QObject(Control), FPlaces(Places), FNames(Places.size())
+{
+}
+
+TMouseControl *TAccessibleParts::Control() const
+{
+    return static_cast<TMouseControl *>(parent());
+}
+
+TAccessibleParts *TAccessibleParts::Of(const QWidget *Control)
+{
+    return Control->findChild<TAccessibleParts *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TAccessibleParts::SetName(qsizetype Index, const QString &Name)
+{
+    const QString Plain = AccessibleText(Name);
+    if (Index < 0 || Index >= FNames.size() || FNames[Index] == Plain)
+        return;
+    FNames[Index] = Plain;
+    QAccessibleInterface *Picture = QAccessible::queryAccessibleInterface(Control());
+    if (QAccessibleInterface *Part = Picture ? Picture->child(int(Index)) : nullptr) {
+        QAccessibleEvent Event(Part, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&Event);
+    }
+}

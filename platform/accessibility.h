@@ -1,0 +1,67 @@
+#pragma once
+
+// What assistive tools (a screen reader, a magnifier) see of the game and
+// what they can do in it. On screen the game is played with the mouse
+// alone and no control takes the keyboard; through these, a player who
+// cannot see the board can still read it and play it:
+// - each control is seen for what it is: a label as static text or a
+//   button, a picture or the circle as a graphic, a plain top-level window
+//   as a frame, the information box as an alert;
+// - the object at a point is the control drawn there, the last one
+//   created that holds the point, as for the mouse;
+// - a button label can be pressed, and so can each part a picture declares
+//   (the grid's columns): a press is the click a player could make there,
+//   run from the event loop once the tool's request has been answered, so
+//   that a box it opens waits for its player without holding the tool;
+// - the application lists the windows that are shown, never a hidden one;
+// - names and descriptions reach the tools only when their text changes,
+//   and without the isolates that keep names in place on screen (marks for
+//   drawing, which a braille display would show as stray cells).
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TMouseControl;
+
+// Sets the above up, once; the application does so at start-up.
+void InstallAccessibility();
+
+// A control's name and description as assistive tools read them.
+void SetAccessibleName(QWidget *Control, const QString &Name);
+void SetAccessibleDescription(QWidget *Control, const QString &Description);
+
+// The text assistive tools get: without the directional isolates.
+QString AccessibleText(const QString &Text);
+
+// Parts of a control that assistive tools see as its children, in order,
+// each at a place in the control's own pixels, with a name, and pressed
+// like a button: the mouse moves to the part's centre, then clicks. The
+// control owns them.
+class TAccessibleParts : public QObject {
+    Q_OBJECT
+
+public:
+    TAccessibleParts(TMouseControl *Control, const QList<QRect> &Places);
+
+    TMouseControl *Control() const;
+    qsizetype Count() const { return FPlaces.size(); }
+    QRect Place(qsizetype Index) const { return FPlaces.value(Index); }
+    QString Name(qsizetype Index) const { return FNames.value(Index); }
+    void SetName(qsizetype Index, const QString &Name);
+
+    // The parts a control declares, if any.
+    static TAccessibleParts *Of(const QWidget *Control);
+
+private:
+    QList<QRect> FPlaces;
+    QStringList FNames;
+};
+
+// Says something to the player through the screen reader once it has
+// finished what it is saying, where the toolkit can (Qt 6.8 and later);
+// elsewhere the names and the boxes must tell enough.
+void Announce(QWidget *Source, const QString &Message);
