@@ -1,0 +1,339 @@
+#!/usr/bin/python3
+# The game as a screen reader's user meets it, through the desktop's real
+# accessibility bus: each control found at its place, a whole game won
+# through the columns' press actions alone, the result read from an alert,
+# and names changed only when their text does.
+#
+# Run under a private session bus: dbus-run-session -- atspi_test.py GAME.
+# It starts its own X server (the game's coordinates are the screen's
+# there), the accessibility bus and the game, and ends all three whatever
+# happens. Every wait is bounded and waits on what it expects.
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+GAME = sys.argv[1]
+# A slow machine gets longer bounds, never a different verdict.
+BOUND = 20.0
+
+failures = []
+processes = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAILED:", what, flush=True)
+    return ok
+
+
+def start(argv, **kw):
+    p = subprocess.Popen(argv, start_new_session=True, **kw)
+    processes.append(p)
+    return p
+
+
+def stop_all():
+    for p in reversed(processes):
+        if p.poll() is None:
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+    for p in reversed(processes):
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(p.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            p.wait()
+
+
+def fatal(what):
+    check(False, what)
+    raise SystemExit(1)
+
+
+# ------------------------------------------------------------ the session
+
+def start_x():
+    read, write = os.pipe()
+    start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+          pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    deadline = time.monotonic() + BOUND
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        chunk = os.read(read, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read)
+    if not number.strip():
+        fatal("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+
+
+def main():
+    # A request to stop (the suite's, say) ends everything this started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    start_x()
+    # The pointer away from where the window will be, so that nothing is
+    # pointed at before the test moves it.
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import GLib
+    import pyatspi
+
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.iteration(False):
+            pass
+
+    def within(condition, what, bound=BOUND):
+        deadline = time.monotonic() + bound
+        while True:
+            pump()
+            try:
+                value = condition()
+            except Exception:  # an object going away while it is read
+                value = None
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                fatal("waited %.0f s for %s" % (bound, what))
+            time.sleep(0.02)
+
+    # Name and description changes from the game, listened to before it
+    # starts so that it sends them from its first moment.
+    changes = []
+
+    def changed(event):
+        try:
+            app = event.source.get_application()
+            if app and app.name == "Colvane4":
+                # The text as it is once the event arrives (Qt sends the
+                # object, not the text, with the event).
+                changes.append((event.type, event.source.name if "name" in event.type else
+                                event.source.description))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+
+    log = tempfile.TemporaryFile()
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    game = start([GAME], env=env, stdout=log, stderr=subprocess.STDOUT)
+
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Colvane4":
+                return app
+        return None
+
+    def fresh(obj):
+        obj.clear_cache()
+        return obj
+
+    def windows():
+        app = application()
+        if app is None:
+            return []
+        fresh(app)
+        return [w for w in app if w is not None]
+
+    def frame():
+        return next((w for w in windows() if w.getRole() == pyatspi.ROLE_FRAME), None)
+
+    def children(obj):
+        fresh(obj)
+        return [c for c in obj if c is not None]
+
+    def named(parent, name):
+        return next((c for c in children(parent) if fresh(c).name == name), None)
+
+    def find(parent, role, name=None):
+        for c in children(parent):
+            if c.getRole() == role and (name is None or fresh(c).name == name):
+                return c
+            found = find(c, role, name)
+            if found is not None:
+                return found
+        return None
+
+    def texts(obj):
+        found = [fresh(obj).name]
+        for c in children(obj):
+            found += texts(c)
+        return found
+
+    def press(obj):
+        # An assistive tool's request: answered at once, even when the
+        # press opens a box that waits for its player.
+        began = time.monotonic()
+        try:
+            obj.queryAction().doAction(0)
+        except GLib.Error as error:
+            fatal("the press of %r was not answered: %s" % (obj.name, error.message))
+        return time.monotonic() - began
+
+    try:
+        main_window = within(frame, "the game's window as a frame")
+        check(len(windows()) == 1, "one window in the tree at start-up, not %s" %
+              [(w.getRoleName(), w.name) for w in windows()])
+        extents = main_window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        left, top = extents.x, extents.y
+        check((extents.width, extents.height) == (332, 450), "the window is 332 x 450: %s" % extents)
+
+        # The controls of the window at their designed places: the object at
+        # each one's centre is that control; on the grid, the column there.
+        grid_column = lambda c: ("Colonne %d : vide" % c, pyatspi.ROLE_PUSH_BUTTON,
+                                 21 + 41 * (c - 1), 121, 41, 247)
+        places = [
+            ("Plateau de jeu", pyatspi.ROLE_IMAGE, 0, 0, 10, 10),
+            ("Joueur 1 : Tamsel", pyatspi.ROLE_LABEL, 33, 45, 107, 17),
+            ("Joueur 2 : Brudo", pyatspi.ROLE_LABEL, 33, 78, 107, 17),
+            ("Score de Tamsel : 0", pyatspi.ROLE_LABEL, 154, 48, 22, 13),
+            ("Score de Brudo : 0", pyatspi.ROLE_LABEL, 154, 81, 22, 13),
+            ("Parties : 1", pyatspi.ROLE_LABEL, 189, 64, 22, 13),
+            ("Matchs nuls : 0", pyatspi.ROLE_LABEL, 224, 64, 22, 13),
+            ("Nouveau", pyatspi.ROLE_PUSH_BUTTON, 32, 397, 43, 14),
+            ("Reinitialiser", pyatspi.ROLE_PUSH_BUTTON, 107, 397, 54, 14),
+            ("Options", pyatspi.ROLE_PUSH_BUTTON, 193, 397, 37, 14),
+            ("Quitter", pyatspi.ROLE_PUSH_BUTTON, 265, 397, 32, 14),
+            ("Case pointée : aucune", pyatspi.ROLE_LABEL, 184, 88, 73, 13),
+            ("Au tour de Tamsel", pyatspi.ROLE_IMAGE, 264, 45, 33, 21),
+        ] + [grid_column(c) for c in range(1, 8)]
+        component = main_window.queryComponent()
+        for name, role, x, y, w, h in places:
+            at = component.getAccessibleAtPoint(left + x + w // 2, top + y + h // 2, pyatspi.DESKTOP_COORDS)
+            got = (fresh(at).name, at.getRole()) if at is not None else None
+            check(got == (name, role), "at the centre of %r: %s" % (name, got))
+        grid = named(main_window, "Grille")
+        check(grid is not None and [c.name for c in children(grid)] ==
+              ["Colonne %d : vide" % c for c in range(1, 8)], "the grid's seven columns, in order")
+        columns = children(grid)
+
+        # A sweep of the mouse across the middle row, 30 steps from the
+        # grid's left edge to its right: the pointed cell's name changes once
+        # for each of the 7 cells entered, and on nothing else. Each step
+        # waits until the game shows the cell under the mouse, so none is
+        # merged with the next.
+        pointed = lambda: fresh(named(main_window, "Case pointée : aucune") or
+                                next(c for c in children(main_window) if c.name.startswith("Case pointée")))
+        del changes[:]
+        for step in range(30):
+            x = 21 + round(step * 287 / 29)
+            subprocess.run(["xdotool", "mousemove", str(left + x), str(top + 121 + 123)], check=True)
+            expected = "Case pointée : X = %d , Y = 3" % min(7, (x - 21) // 41 + 1)
+            within(lambda: pointed().name == expected, "the pointed cell to read %r" % expected)
+        # A last move, to a cell the sweep never entered, marks the end of
+        # what the sweep sent.
+        subprocess.run(["xdotool", "mousemove", str(left + 21 + 20), str(top + 121 + 20)], check=True)
+        marker = ("object:property-change:accessible-name", "Case pointée : X = 1 , Y = 6")
+        within(lambda: marker in changes, "the change of the marking move")
+        sweep = changes[:changes.index(marker)]
+        check(len(sweep) == 7, "a 30-step sweep over one row sends 7 changes, not %d: %s" % (len(sweep), sweep))
+
+        # "Nouveau" refuses while a game is under way; a press behind it,
+        # on a column, shows once the refusal has been handled.
+        del changes[:]
+        new = named(main_window, "Nouveau")
+        check(new.queryAction().nActions == 1, "Nouveau can be pressed")
+        press(new)
+        # One move through a column's press: the column, the grid's last
+        # move and the turn change; the pointed cell was already (1, 6)
+        # before and the press, at the column's centre, points at (1, 3).
+        press(columns[0])
+        within(lambda: fresh(columns[0]).name == "Colonne 1 : Tamsel", "column 1 to hold Tamsel's piece")
+        subprocess.run(["xdotool", "mousemove", str(left + 21 + 41 + 20), str(top + 121 + 20)], check=True)
+        marker = ("object:property-change:accessible-name", "Case pointée : X = 2 , Y = 6")
+        within(lambda: marker in changes, "the change of the marking move")
+        move = changes[:changes.index(marker)]
+        check(sorted(move) == sorted([
+            ("object:property-change:accessible-name", "Case pointée : X = 1 , Y = 3"),
+            ("object:property-change:accessible-name", "Colonne 1 : Tamsel"),
+            ("object:property-change:accessible-description", "Dernier coup : Tamsel en colonne 1, ligne 1"),
+            ("object:property-change:accessible-name", "Au tour de Brudo"),
+        ]), "one move sends 4 changes, one per text changed: %s" % move)
+        check(named(main_window, "Parties : 1") is not None, "a disabled Nouveau started no game")
+
+        # The rest of a game through the columns alone: Tamsel fills
+        # column 1 and wins with the fourth piece.
+        for n, c in enumerate([2, 1, 2, 1, 2]):
+            before = fresh(columns[c - 1]).name
+            press(columns[c - 1])
+            within(lambda: fresh(columns[c - 1]).name != before, "move %d to land in column %d" % (n + 2, c))
+        took = press(columns[0])
+        check(took < 5, "the winning press answered at once, not after %.1f s" % took)
+        alert = within(lambda: next((w for w in windows() if w.getRole() == pyatspi.ROLE_ALERT), None),
+                       "the result box")
+        check(fresh(alert).name == "Colvane4", "the result box's title: %r" % alert.name)
+        check("Bravo : Tamsel ! " in texts(alert), "the result box reads 'Bravo : Tamsel ! ': %s" % texts(alert))
+        check(not any("\u2068" in t or "\u2069" in t for t in texts(alert)), "no isolates in the box's texts")
+        check(fresh(columns[0]).name == "Colonne 1 : Tamsel, Tamsel, Tamsel, Tamsel",
+              "the winning piece lies in column 1 while the box is open: %r" % columns[0].name)
+        press(find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        within(lambda: len(windows()) == 1, "the result box to close")
+        within(lambda: named(main_window, "Score de Tamsel : 1"), "Tamsel's score to read 1")
+        # A press after the end of the game does nothing, as a click would.
+        press(columns[3])
+        press(new)
+        within(lambda: named(main_window, "Parties : 2"), "Nouveau to start game 2")
+        check(fresh(columns[3]).name == "Colonne 4 : vide", "a press after a win played nothing")
+
+        # The names dialog opens and, closed, leaves the tree.
+        press(named(main_window, "Options"))
+        dialog = within(lambda: next((w for w in windows() if w.name == "Paramètres"), None), "the names dialog")
+        press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Annuler"))
+        within(lambda: len(windows()) == 1, "the names dialog to leave the tree")
+
+        # No isolates anywhere in the window's texts.
+        check(not any("\u2068" in t or "\u2069" in t for t in texts(main_window)), "no isolates in the window")
+
+        # "Quitter" asks in an alert with a named question image; "Non"
+        # keeps the game, "Oui" ends it.
+        quit_command = named(main_window, "Quitter")
+        for answer in ["Non", "Oui"]:
+            press(quit_command)
+            box = within(lambda: next((w for w in windows() if w.name == "Confirmation"), None),
+                         "the confirmation")
+            check(box.getRole() == pyatspi.ROLE_ALERT, "the confirmation is an alert: %s" % box.getRoleName())
+            check(find(box, pyatspi.ROLE_IMAGE, "Question") is not None, "the question image is named")
+            check("Voulez-vous quitter le jeux ?" in texts(box), "the confirmation's question: %s" % texts(box))
+            press(find(box, pyatspi.ROLE_PUSH_BUTTON, answer))
+            if answer == "Non":
+                within(lambda: len(windows()) == 1, "the confirmation to close on Non")
+        try:
+            status = game.wait(BOUND)
+        except subprocess.TimeoutExpired:
+            fatal("the game did not end on Oui")
+        check(status == 0, "the game ended with status %d" % status)
+    finally:
+        if failures or game.poll() not in (None, 0):
+            log.seek(0)
+            print("--- the game printed:\n" + log.read().decode(errors="replace")[-6000:])
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except SystemExit:
+        failures = failures or ["stopped"]
+    finally:
+        stop_all()
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
+    print("atspi test passed")
