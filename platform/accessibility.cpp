@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -207,18 +208,55 @@ private:
 
 // A top-level window as a frame. Its controls lie over one another (all
 // over the background picture): the one at a point is the last drawn.
+// Tools that take the first child holding a point find it too, for a
+// control that others lie on (the background) comes after them.
 class TAccessibleWindow : public QAccessibleWidget {
 public:
     explicit TAccessibleWindow(QWidget *Window) : QAccessibleWidget(Window, QAccessible::Window) {}
 
+    int childCount() const override { return static_cast<int>(Controls().size()); }
+    QAccessibleInterface *child(int Index) const override
+    {
+        const QList<QWidget *> All = Controls();
+        return Index >= 0 && Index < All.size() ? QAccessible::queryAccessibleInterface(All[Index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        return Child ? static_cast<int>(Controls().indexOf(qobject_cast<QWidget *>(Child->object()))) : -1;
+    }
     QAccessibleInterface *childAt(int X, int Y) const override
     {
-        for (int Index = childCount() - 1; Index >= 0; --Index) {
-            QAccessibleInterface *Child = child(Index);
-            if (Child && Child->isValid() && !Child->state().invisible && Child->rect().contains(X, Y))
-                return Child;
-        }
+        const QPoint At = widget()->mapFromGlobal(QPoint(X, Y));
+        const QList<QWidget *> Drawn = Drawing();
+        for (auto Control = Drawn.crbegin(); Control != Drawn.crend(); ++Control)
+            if ((*Control)->isVisible() && (*Control)->geometry().contains(At))
+                return QAccessible::queryAccessibleInterface(*Control);
         return nullptr;
+    }
+
+private:
+    // The controls in drawing order: each over those before it.
+    QList<QWidget *> Drawing() const
+    {
+        QList<QWidget *> Drawn;
+        for (QObject *Child : widget()->children())
+            if (auto *Control = qobject_cast<QWidget *>(Child); Control && !Control->isWindow())
+                Drawn << Control;
+        return Drawn;
+    }
+    // In drawing order, but those that others lie on last.
+    QList<QWidget *> Controls() const
+    {
+        const QList<QWidget *> Drawn = Drawing();
+        QList<QWidget *> Over, Under;
+        for (qsizetype Index = 0; Index < Drawn.size(); ++Index) {
+            const bool Beneath =
+                std::any_of(Drawn.begin() + Index + 1, Drawn.end(), [&](const QWidget *Later) {
+                    return Drawn[Index]->geometry().contains(Later->geometry());
+                });
+            (Beneath ? Under : Over) << Drawn[Index];
+        }
+        return Over + Under;
     }
 };
 

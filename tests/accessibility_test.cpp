@@ -201,15 +201,30 @@ TEST_F(Accessibility, TheObjectAtAPointIsTheControlDrawnThere)
         {{21 + 41, 200, 1, 1}, "Colonne 2 : vide"},
         {{21 + 287, 367, 1, 1}, "Colonne 7 : vide"},
     };
+    // A tool may ask for the object at the point, or walk the children
+    // itself and take the first that holds it (a screen reader's mouse
+    // review does): both find the control.
+    const auto FirstHolding = [](QAccessibleInterface *Parent, QPoint At) -> QAccessibleInterface * {
+        for (int Index = 0; Index < Parent->childCount(); ++Index)
+            if (Parent->child(Index)->rect().contains(At))
+                return Parent->child(Index);
+        return nullptr;
+    };
     for (const auto &[Place, Name] : Places) {
         const QPoint At = Main.mapToGlobal(Place.center());
         QAccessibleInterface *Found = Accessible(&Main)->childAt(At.x(), At.y());
-        // Down to the deepest object, as assistive tools ask.
+        QAccessibleInterface *Walked = FirstHolding(Accessible(&Main), At);
+        // Down to the deepest object.
         while (Found && Found->childAt(At.x(), At.y()))
             Found = Found->childAt(At.x(), At.y());
+        while (Walked && FirstHolding(Walked, At))
+            Walked = FirstHolding(Walked, At);
         ASSERT_NE(Found, nullptr) << Name.toStdString();
+        ASSERT_NE(Walked, nullptr) << Name.toStdString();
         EXPECT_EQ(Found->text(QAccessible::Name), Name)
             << "at " << Place.center().x() << ", " << Place.center().y();
+        EXPECT_EQ(Walked->text(QAccessible::Name), Name)
+            << "walked to at " << Place.center().x() << ", " << Place.center().y();
     }
 }
 

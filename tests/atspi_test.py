@@ -215,11 +215,24 @@ def main():
             ("Case pointée : aucune", pyatspi.ROLE_LABEL, 184, 88, 73, 13),
             ("Au tour de Tamsel", pyatspi.ROLE_IMAGE, 264, 45, 33, 21),
         ] + [grid_column(c) for c in range(1, 8)]
+        # Asked of the window, or walked to through the first child that
+        # holds the point, as a screen reader's mouse review does.
+        def holds(obj, x, y):
+            return obj.queryComponent().contains(x, y, pyatspi.DESKTOP_COORDS)
+
+        def walked(obj, x, y):
+            child = next((c for c in children(obj) if holds(c, x, y)), None)
+            return obj if child is None else walked(child, x, y)
+
         component = main_window.queryComponent()
         for name, role, x, y, w, h in places:
-            at = component.getAccessibleAtPoint(left + x + w // 2, top + y + h // 2, pyatspi.DESKTOP_COORDS)
+            cx, cy = left + x + w // 2, top + y + h // 2
+            at = component.getAccessibleAtPoint(cx, cy, pyatspi.DESKTOP_COORDS)
             got = (fresh(at).name, at.getRole()) if at is not None else None
             check(got == (name, role), "at the centre of %r: %s" % (name, got))
+            at = walked(main_window, cx, cy)
+            got = (fresh(at).name, at.getRole())
+            check(got == (name, role), "walked to the centre of %r: %s" % (name, got))
         grid = named(main_window, "Grille")
         check(grid is not None and [c.name for c in children(grid)] ==
               ["Colonne %d : vide" % c for c in range(1, 8)], "the grid's seven columns, in order")
