@@ -129,6 +129,9 @@ TInformationBox::TInformationBox(QWidget *Parent, const QString &Text) : QDialog
     FOk = Buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     FOk->setDefault(true);
     FOk->setAutoDefault(true);
+    // Said again with the button: a screen reader that missed the box
+    // appearing still hears its text when the button gets the focus.
+    SetAccessibleDescription(FOk, Text);
     Buttons->setCenterButtons(true);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     Layout->addWidget(Buttons);
@@ -164,6 +167,7 @@ TConfirmationBox::TConfirmationBox(QWidget *Parent, const QString &Caption, cons
     FNo = addButton(tr("&Non"), QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton *>(FYes));
     setEscapeButton(FNo);
+    SetAccessibleDescription(FYes, Text); // as the information box's "OK"
     if (auto *Icon = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
         SetAccessibleName(Icon, tr("Question"));
 }

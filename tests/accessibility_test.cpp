@@ -415,6 +415,8 @@ TEST_F(Accessibility, TheBoxesAreAlertsReadWhole)
     QLabel *Text = Box.findChild<QLabel *>("text");
     ASSERT_NE(Text, nullptr);
     EXPECT_EQ(NameOf(Text), "Bravo : " + Name + " ! ");
+    // Said again with the button that has the focus.
+    EXPECT_EQ(DescriptionOf(Box.OkButton()), "Bravo : " + Name + " ! ");
 
     TConfirmationBox Confirmation(&Main, "Confirmation", "Voulez-vous quitter le jeux ?");
     EXPECT_EQ(Accessible(&Confirmation)->role(), QAccessible::AlertMessage);
@@ -424,6 +426,7 @@ TEST_F(Accessibility, TheBoxesAreAlertsReadWhole)
         if (Interface->child(Index)->role() == QAccessible::Graphic)
             Images << Interface->child(Index)->text(QAccessible::Name);
     EXPECT_EQ(Images, QStringList{"Question"});
+    EXPECT_EQ(DescriptionOf(Confirmation.YesButton()), "Voulez-vous quitter le jeux ?");
 }
 
 TEST_F(Accessibility, OnlyShownWindowsAreInTheApplication)
