@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -70,8 +71,11 @@ void Press(TMouseControl *Control, std::optional<QPoint> At)
     QTimer::singleShot(0, Control, [Control, At] {
         if (!TakesClicks(Control))
             return;
-        if (At)
-            Guarded([&] { emit Control->mouseMoved(Control, At->x(), At->y()); });
+        if (At) { // the pointer moves there as the mouse would bring it
+            QMouseEvent Move(QEvent::MouseMove, QPointF(*At), Control->mapTo(Control->window(), QPointF(*At)),
+                             Control->mapToGlobal(QPointF(*At)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(Control, &Move);
+        }
         if (TakesClicks(Control))
             Guarded([&] { emit Control->clicked(Control); });
     });

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "window_testing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -143,6 +144,29 @@ TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
             Pointer(QEvent::MouseButtonRelease, At, Qt::LeftButton);
             EXPECT_EQ(Main.GameEngine1.GetCell({Column, 1}), 1) << "a click at device x " << X;
         }
+}
+
+TEST_F(AtThisRatio, AColumnPressedByAnAssistiveToolPlaysThatColumn)
+{
+    // A screen reader's press is the click a player could make at the
+    // column's centre, whatever the screen's ratio.
+    QAccessibleInterface *Grid = QAccessible::queryAccessibleInterface(Main.GrilleImage);
+    ASSERT_NE(Grid, nullptr);
+    ASSERT_EQ(Grid->childCount(), 7);
+    for (int Column = 1; Column <= 7; ++Column) {
+        Main.GameEngine1.Initialise();
+        QAccessibleInterface *Part = Grid->child(Column - 1);
+        ASSERT_NE(Part, nullptr);
+        ASSERT_NE(Part->actionInterface(), nullptr);
+        Part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return Main.GameEngine1.GetCell({Column, 1}) != 0;
+            },
+            5000))
+            << "column " << Column << " shows " << Main.lbCurrentPosition->Caption().toStdString();
+        EXPECT_EQ(Main.GameEngine1.GetCell({Column, 1}), 1) << "column " << Column;
+    }
 }
 
 namespace {
