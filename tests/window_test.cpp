@@ -552,14 +552,13 @@ TEST(Bidi, AnIsolatedNameCannotCloseTheIsolateItIsIn)
 namespace {
 
 // The session manager as the desktop drives it: it lets the game talk to
-// the player, and hears whether the game agrees to the end.
+// the player, and hears, in order, what the game tells it.
 struct FakeSessionEnd : TSessionEnd {
     bool AllowsInteraction() override { return Interaction; }
-    void Release() override { ++Released; }
-    void Cancel() override { ++Cancelled; }
+    void Release() override { Heard.push_back("done"); }
+    void Cancel() override { Heard.push_back("cancel"); }
     bool Interaction = true;
-    int Released = 0;
-    int Cancelled = 0;
+    std::vector<std::string> Heard;
 };
 
 // What the session manager sends once the session really ends. A quit
@@ -582,8 +581,8 @@ TEST_F(Window, ASessionEndAsksAndNonCancelsIt)
     Main.CommitDataRequest(Session);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(Boxes.Seen[0].Text, "Voulez-vous quitter le jeux ?");
-    EXPECT_EQ(Session.Released, 1);
-    EXPECT_EQ(Session.Cancelled, 1);
+    // Told "done" first, the session manager would take the game to agree.
+    EXPECT_EQ(Session.Heard, std::vector<std::string>{"cancel"});
     EXPECT_TRUE(Main.isVisible());
 
     // A session that does not let the game talk is neither asked about
@@ -592,7 +591,7 @@ TEST_F(Window, ASessionEndAsksAndNonCancelsIt)
     Silent.Interaction = false;
     Main.CommitDataRequest(Silent);
     EXPECT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(Silent.Cancelled, 0);
+    EXPECT_TRUE(Silent.Heard.empty());
 }
 
 TEST_F(Window, AYesToASessionEndThatIsCancelledAnswersNoLaterClose)
@@ -601,7 +600,7 @@ TEST_F(Window, AYesToASessionEndThatIsCancelledAnswersNoLaterClose)
     Boxes.Queue("&Oui");
     Main.CommitDataRequest(Session);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(Session.Cancelled, 0);
+    EXPECT_EQ(Session.Heard, std::vector<std::string>{"done"});
     EXPECT_TRUE(Main.isVisible()) << "the window waits for the session to end";
 
     // Another program cancels the end: nothing more comes from the

@@ -341,9 +341,11 @@ void TfrmMain::CommitDataRequest(TSessionEnd &Session)
 {
     if (!Session.AllowsInteraction())
         return;
-    const bool MayEnd = SessionEndQuery();
-    Session.Release();
-    if (!MayEnd)
+    // A refusal cancels, and says nothing more: a talk reported over first
+    // would tell the session manager that the game agrees.
+    if (SessionEndQuery())
+        Session.Release();
+    else
         Session.Cancel();
 }
 
