@@ -6,7 +6,7 @@
 //   application's title, the error's message, one "OK") and the game goes
 //   on, instead of ending the program;
 // - it tells whether the quit it was asked for is being carried out, so a
-//   window can tell the close that carries out an agreed end of the desktop
+//   window can tell the close that carries out the end of the desktop
 //   session from one a player asks for.
 
 #include <QApplication>

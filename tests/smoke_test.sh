@@ -1,8 +1,10 @@
 #!/bin/sh
 # Starts the real game in a real X window (Xvfb, with a window manager so
 # close requests arrive as on a desktop), plays with a real pointer, checks
-# the screen, asks to close with Alt+F4 and refuses, then quits through
-# "Quitter" and expects the program to end with status 0.
+# the screen, asks to close with Alt+F4 and refuses, asks through
+# "Quitter" and sends another close request while its box is open, refuses
+# again, then quits through "Quitter" and expects the program to end with
+# status 0.
 #
 # Every step waits, with a bound, for what a player would wait for: the
 # window on screen and active before the first click, the piece drawn
@@ -136,6 +138,28 @@ make_active "$(visible '^Confirmation$')" || fail "the confirmation never became
 xdotool key Escape
 within 100 confirmation_gone || fail "Esc did not close the confirmation"
 gone && fail "the game ended on Esc"
+
+# "Quitter", then a request to close the window from another program
+# while the box is open, as a task bar sends it: the box stays the only
+# question, and Esc keeps the game. The window manager handles requests in
+# order, so once it has answered the next one it has passed the close on;
+# the game reads it before the Esc that follows.
+make_active "$WIN" || fail "the game window did not get the focus back"
+xdotool mousemove --window "$WIN" 280 404 click 1
+within 100 confirmation_shown || fail "Quitter did not ask"
+make_active "$(visible '^Confirmation$')" || fail "the confirmation never became active"
+wmctrl -i -c "$WIN"
+xdotool set_num_desktops 3
+within 100 sh -c 'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 3$"' || fail "the window manager did not answer"
+xdotool key Escape
+within 100 confirmation_gone || fail "Esc did not close the confirmation"
+gone && fail "the close request from outside ended the game unasked"
+# The game plays on (a modal box left open would take the click): column 2
+# gets player 2's piece.
+make_active "$WIN" || fail "the game window did not get the focus back after Esc"
+xdotool mousemove --window "$WIN" 80 347 click 1
+within 100 shows 80 345 ! "$WHITE" || fail "after Esc, no piece in cell (2, 1): the game did not go on"
+confirmation_gone || fail "the close request from outside asked a second time"
 
 # "Quitter", then Enter: "Oui" is the default.
 make_active "$WIN" || fail "the game window did not get the focus back"

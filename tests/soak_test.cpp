@@ -160,6 +160,7 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
             Boxes.Queue(QuitAnswers[Pick(3)]);
             QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
             ++M.ExpectedBoxes;
+            ASSERT_TRUE(Boxes.AwaitSeen(static_cast<std::size_t>(M.ExpectedBoxes))) << "step " << Step;
         } else if (Roll < 92) {
             DoubleClick(Main.lbPlayer1, QPoint(10, 5));
         } else if (Roll < 96) {

@@ -7,10 +7,12 @@
 #include "window_testing.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace testing_window;
@@ -296,11 +298,13 @@ TEST_F(Window, QuittingAsksAndOnlyYesCloses)
     // box's own close button: each leaves everything as it was.
     Boxes.Queue("&Non");
     QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    ASSERT_TRUE(Boxes.AwaitSeen(1));
     Boxes.Queue("Esc");
     Main.close();
+    ASSERT_TRUE(Boxes.AwaitSeen(2));
     Boxes.Queue("Close");
     Main.close();
-    ASSERT_EQ(Boxes.Seen.size(), 3u);
+    ASSERT_TRUE(Boxes.AwaitSeen(3));
     for (const SeenBox &Box : Boxes.Seen) {
         EXPECT_FALSE(Box.Information);
         EXPECT_EQ(Box.Title, "Confirmation");
@@ -322,7 +326,47 @@ TEST_F(Window, QuittingAsksAndOnlyYesCloses)
 
     Boxes.Queue("Return"); // "Oui" is the default
     QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
-    EXPECT_FALSE(Main.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.isVisible(); }, 10000));
+    EXPECT_EQ(Boxes.Seen.size(), 5u);
+}
+
+TEST_F(Window, WhileTheConfirmationIsOpenEveryOtherCloseRequestIsIgnored)
+{
+    Play({2});
+    // Every request, even one that gets past the box's hold on the window:
+    // the window system's, as it reaches the window when nothing holds it
+    // back; "Quitter" again; a close of the window and of its native
+    // window; the session asking.
+    const auto RequestAgain = [&] {
+        QCloseEvent FromTheWindowSystem;
+        QCoreApplication::sendEvent(Main.windowHandle(), &FromTheWindowSystem);
+        QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+        Main.close();
+        Main.windowHandle()->close();
+        EXPECT_FALSE(Main.SessionEndQuery()) << "the open confirmation answers; the session hears no";
+        EXPECT_TRUE(Main.isVisible()) << "a request while the confirmation is open closed the window";
+    };
+    const std::pair<const char *, std::function<void()>> Openers[] = {
+        {"Quitter", [&] { QTest::mouseClick(Main.cmdExit, Qt::LeftButton); }},
+        {"the close button", [&] { Main.close(); }},
+    };
+    for (const auto &[What, Open] : Openers) {
+        const std::size_t Before = Boxes.Seen.size();
+        Boxes.Queue("&Non", RequestAgain);
+        Open();
+        ASSERT_TRUE(Boxes.AwaitSeen(Before + 1)) << What;
+        ASSERT_TRUE(RunWhatIsDue());
+        EXPECT_EQ(Boxes.Seen.size(), Before + 1) << What << ": asked more than once";
+        ASSERT_TRUE(Main.isVisible()) << What;
+        EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 1) << What << ": \"Non\" lost the game";
+    }
+
+    // "Oui" closes it, once.
+    Boxes.Queue("&Oui", RequestAgain);
+    Main.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.isVisible(); }, 10000));
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Boxes.Seen.size(), 3u);
 }
 
 TEST_F(Window, CommandsTurnRedUnderTheMouseAndBlackAway)
@@ -585,12 +629,19 @@ TEST_F(Window, ASessionEndAsksAndNonCancelsIt)
     EXPECT_EQ(Session.Heard, std::vector<std::string>{"cancel"});
     EXPECT_TRUE(Main.isVisible());
 
+    FakeSessionEnd Agreed;
+    Boxes.Queue("&Oui");
+    Main.CommitDataRequest(Agreed);
+    ASSERT_EQ(Boxes.Seen.size(), 2u);
+    EXPECT_EQ(Agreed.Heard, std::vector<std::string>{"done"});
+    EXPECT_TRUE(Main.isVisible()) << "the window waits for the session to end";
+
     // A session that does not let the game talk is neither asked about
     // nor held up.
     FakeSessionEnd Silent;
     Silent.Interaction = false;
     Main.CommitDataRequest(Silent);
-    EXPECT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen.size(), 2u);
     EXPECT_TRUE(Silent.Heard.empty());
 }
 
@@ -600,22 +651,16 @@ TEST_F(Window, AYesToASessionEndThatIsCancelledAnswersNoLaterClose)
     Boxes.Queue("&Oui");
     Main.CommitDataRequest(Session);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(Session.Heard, std::vector<std::string>{"done"});
     EXPECT_TRUE(Main.isVisible()) << "the window waits for the session to end";
 
     // Another program cancels the end: nothing more comes from the
     // session. Every way a player closes the window asks again.
     Boxes.Queue("&Non");
     QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    ASSERT_TRUE(Boxes.AwaitSeen(2));
     Boxes.Queue("Esc");
     Main.close();
-    EXPECT_EQ(Boxes.Seen.size(), 3u);
-    EXPECT_TRUE(Main.isVisible());
-
-    // A later quit that no session end was agreed for asks too.
-    Boxes.Queue("&Non");
-    SessionDies();
-    EXPECT_EQ(Boxes.Seen.size(), 4u);
+    ASSERT_TRUE(Boxes.AwaitSeen(3));
     EXPECT_TRUE(Main.isVisible());
 }
 
@@ -628,6 +673,19 @@ TEST_F(Window, TheEndOfASessionAgreedToClosesWithoutAskingTwice)
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     SessionDies();
     EXPECT_EQ(Boxes.Seen.size(), 1u) << "asked once";
+    EXPECT_FALSE(Main.isVisible());
+}
+
+TEST_F(Window, TheEndOfASessionThatLetTheGameSayNothingClosesUnasked)
+{
+    // The session manager allowed no talk, and now ends the session: a
+    // question would come too late to refuse anything.
+    FakeSessionEnd Silent;
+    Silent.Interaction = false;
+    Main.CommitDataRequest(Silent);
+    Boxes.Queue("&Non");
+    SessionDies();
+    EXPECT_TRUE(Boxes.Seen.empty());
     EXPECT_FALSE(Main.isVisible());
 }
 

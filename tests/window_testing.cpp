@@ -30,6 +30,11 @@ void BoxAnswerer::Queue(const QString &Press, std::function<void()> WhileOpen)
     Answers.push_back({Press, std::move(WhileOpen)});
 }
 
+bool BoxAnswerer::AwaitSeen(std::size_t Count)
+{
+    return QTest::qWaitFor([&] { return Seen.size() >= Count; }, 10000) && Seen.size() == Count;
+}
+
 QString BoxAnswerer::LastTexts() const
 {
     QStringList Texts;
@@ -96,6 +101,13 @@ void BoxAnswerer::Poll()
             }
     }
     Handling = nullptr;
+}
+
+bool RunWhatIsDue()
+{
+    bool Ran = false;
+    QTimer::singleShot(0, [&] { Ran = true; });
+    return QTest::qWaitFor([&] { return Ran; }, 10000);
 }
 
 void ClickGrid(TfrmMain &Window, int X, int Y)

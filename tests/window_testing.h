@@ -38,6 +38,9 @@ public:
     ~BoxAnswerer();
     void Queue(const QString &Answer, std::function<void()> WhileOpen = {});
     std::size_t Pending() const { return Answers.size(); }
+    // Runs the event loop until Count boxes in all have been answered (a
+    // close request asks from the loop, once it has returned), with a bound.
+    bool AwaitSeen(std::size_t Count);
     void DropOne() { Answers.pop_front(); }
     std::vector<SeenBox> Seen;
     QString LastTexts() const;
@@ -53,6 +56,10 @@ private:
     QWidget *Handling = nullptr;
     bool AlsoNamesDialog;
 };
+
+// Runs the event loop until what was due from it by now has run (a close
+// request's confirmation, say); false if that took too long.
+[[nodiscard]] bool RunWhatIsDue();
 
 // Moves the mouse over a pixel of the grid picture, then clicks there.
 void ClickGrid(TfrmMain &Window, int X, int Y);

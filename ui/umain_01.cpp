@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -266,7 +267,7 @@ void TfrmMain::LeavColor(TLabel *Sender)
 
 void TfrmMain::cmdExitClick(QWidget *)
 {
-    close();
+    close(); // as the title bar's close button asks
 }
 
 void TfrmMain::FormCloseQuery(bool &CanClose)
@@ -277,23 +278,12 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
 
 bool TfrmMain::Ask()
 {
-    if (FAsking) // a confirmation is already open; it answers for both
+    if (std::exchange(FConfirming, true)) // the one already due or open answers
         return false;
     bool CanClose = true;
-    FAsking = true;
     FormCloseQuery(CanClose);
-    FAsking = false;
+    FConfirming = false;
     return CanClose;
-}
-
-bool TfrmMain::MayClose()
-{
-    const bool SessionEndAgreed = std::exchange(FSessionEndConfirmed, false);
-    if (SessionEndAgreed && TApplication::CarryingOutQuit())
-        return true;
-    if (!isVisible()) // already closed: nothing left to ask about
-        return true;
-    return Ask();
 }
 
 bool TfrmMain::event(QEvent *Event)
@@ -325,16 +315,39 @@ void TfrmMain::UseRatio(double Ratio)
 
 void TfrmMain::closeEvent(QCloseEvent *Event)
 {
-    if (MayClose())
+    // The close a "Oui" asked for, and the session's end (the
+    // application's quit), close at once.
+    if (FCloseAgreed || TApplication::CarryingOutQuit()) {
         Event->accept();
-    else
-        Event->ignore();
+        return;
+    }
+    // Any other request is refused here, and asked about from the message
+    // loop once this close is over: while a close is under way, Qt takes
+    // a second request for that same close and ends the game unasked.
+    // Outside one, the window system's requests do not reach a window its
+    // confirmation holds, and the program's own meet the confirmation due.
+    Event->ignore();
+    if (!FConfirming) {
+        FConfirming = true;
+        QTimer::singleShot(0, this, &TfrmMain::ConfirmClose);
+    }
+}
+
+void TfrmMain::ConfirmClose()
+{
+    FConfirming = false;
+    if (!isVisible()) // closed meanwhile: the session ended
+        return;
+    if (!Ask())
+        return;
+    FCloseAgreed = true;
+    close();
+    FCloseAgreed = false;
 }
 
 bool TfrmMain::SessionEndQuery()
 {
-    FSessionEndConfirmed = Ask();
-    return FSessionEndConfirmed;
+    return Ask();
 }
 
 void TfrmMain::CommitDataRequest(TSessionEnd &Session)

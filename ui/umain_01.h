@@ -103,10 +103,9 @@ public slots:
     void PlayersRenamed(const QString &Player1Name, const QString &Player2Name);
 
 public:
-    // The desktop session is ending: asks like any other close request;
-    // false refuses the end. A "Oui" answers the close that carries the
-    // end out (the application's quit) and no other: should the session
-    // end be cancelled, the next close asks again.
+    // The desktop session is about to end: asks like any other close
+    // request; false refuses the end. The end itself, when it comes,
+    // closes the window without asking again.
     bool SessionEndQuery();
     // The session manager's request to save before the session ends.
     void CommitDataRequest(TSessionEnd &Session);
@@ -126,9 +125,10 @@ private:
     void RefreshPointedCellName();
     // The name of the player whose piece lies in a cell.
     QString HolderName(TPoint Cell) const;
-    // Whether the window may close now; asks unless the request is the
-    // quit that carries out a session end already agreed to.
-    bool MayClose();
+    // Asks the question of a close request, from the message loop, and
+    // closes the window on a "Oui".
+    void ConfirmClose();
+    // Shows the confirmation, unless one is due or open already (false).
     bool Ask();
 
     TGridGeometry Geometry; // holds GridHeight
@@ -136,6 +136,6 @@ private:
     TAccessibleParts *GridColumns = nullptr; // the grid's columns, for assistive tools
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
-    bool FSessionEndConfirmed = false; // "Oui" to a session end not yet carried out
-    bool FAsking = false;              // a close confirmation is open
+    bool FConfirming = false;  // a close confirmation is due or open
+    bool FCloseAgreed = false; // the player said "Oui": the close under way ends the game
 };
