@@ -4,7 +4,8 @@
 # the screen, asks to close with Alt+F4 and refuses, asks through
 # "Quitter" and sends another close request while its box is open, refuses
 # again, then quits through "Quitter" and expects the program to end with
-# status 0.
+# status 0; started again, it ends with status 0 when another program
+# destroys its window.
 #
 # Every step waits, with a bound, for what a player would wait for: the
 # window on screen and active before the first click, the piece drawn
@@ -172,4 +173,17 @@ wait "$PID"
 STATUS=$?
 PID=
 [ "$STATUS" -eq 0 ] || fail "the game ended with status $STATUS"
+
+# Another program destroys the game's window outright: the game ends, with
+# status 0, rather than running on without a window.
+"$GAME" >"$WORK/game.log" 2>&1 &
+PID=$!
+within 150 sh -c "xdotool search --onlyvisible --name 'Colvane 4' | grep -q ." || fail "no game window the second time"
+WIN=$(visible 'Colvane 4')
+xdotool windowclose "$WIN"
+within 300 gone || fail "the game ran on after its window was destroyed"
+wait "$PID"
+STATUS=$?
+PID=
+[ "$STATUS" -eq 0 ] || fail "the game whose window was destroyed ended with status $STATUS"
 echo "smoke test passed"

@@ -5,6 +5,7 @@
 #include "bidi.h"
 #include "fonts.h"
 #include "messageboxes.h"
+#include "outsidedestruction.h"
 #include "pictures.h"
 #include "placement.h"
 #include "systemcolors.h"
@@ -95,6 +96,11 @@ void TfrmMain::CreateLayout()
     setFixedSize(ClientWidth, ClientHeight);
     move(Position);
     KeepOnScreen(this);
+    // Nothing left to play on, nor anyone to ask: the game ends.
+    WhenDestroyedFromOutside(this, [this] {
+        FWindowGone = true;
+        close();
+    });
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
     setPalette(Face);
@@ -315,9 +321,9 @@ void TfrmMain::UseRatio(double Ratio)
 
 void TfrmMain::closeEvent(QCloseEvent *Event)
 {
-    // The close a "Oui" asked for, and the session's end (the
-    // application's quit), close at once.
-    if (FCloseAgreed || TApplication::CarryingOutQuit()) {
+    // The close a "Oui" asked for, the session's end (the application's
+    // quit), and a window another program destroyed close at once.
+    if (FCloseAgreed || FWindowGone || TApplication::CarryingOutQuit()) {
         Event->accept();
         return;
     }

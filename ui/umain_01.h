@@ -138,4 +138,5 @@ private:
     TfrmParam *frmParam = nullptr;
     bool FConfirming = false;  // a close confirmation is due or open
     bool FCloseAgreed = false; // the player said "Oui": the close under way ends the game
+    bool FWindowGone = false;  // another program destroyed the window
 };

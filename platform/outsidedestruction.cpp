@@ -1,0 +1,49 @@
+#include "outsidedestruction.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <xcb/xproto.h>
+
+#include <utility>
+
+namespace {
+
+// Looks at the X server's events before Qt does; Qt itself lets a
+// destruction of one of its windows pass unremarked.
+class TDestructionWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    TDestructionWatch(QWidget *Window, std::function<void()> Then)
+        : QObject(Window), Window(Window), Then(std::move(Then))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &Type, void *Message, qintptr *) override
+    {
+        if (Type != "xcb_generic_event_t")
+            return false;
+        const auto *Event = static_cast<const xcb_generic_event_t *>(Message);
+        if ((Event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
+            return false;
+        // Qt destroys a window of its own only once it has let go of it:
+        // one it still holds was destroyed by someone else.
+        const WId Held = Window->internalWinId();
+        if (Held != 0 && static_cast<const xcb_destroy_notify_event_t *>(Message)->window == Held)
+            QTimer::singleShot(0, this, Then);
+        return false;
+    }
+
+private:
+    QWidget *Window;
+    std::function<void()> Then;
+};
+
+} // namespace
+
+void WhenDestroyedFromOutside(QWidget *Window, std::function<void()> Then)
+{
+    new TDestructionWatch(Window, std::move(Then));
+}
