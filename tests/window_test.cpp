@@ -394,6 +394,55 @@ TEST_F(Window, CommandsTurnRedUnderTheMouseAndBlackAway)
     EXPECT_EQ(Main.GrilleImage->cursor().shape(), Qt::PointingHandCursor);
 }
 
+namespace {
+
+// A press on a control, the pointer moved off it with the button held (the
+// control still hears of it, as the desktop reports it), the release there.
+void PressMoveOffAndRelease(QWidget *Control, QPoint Press, QPoint Off)
+{
+    QTest::mouseMove(Control, Press);
+    QTest::mousePress(Control, Qt::LeftButton, Qt::NoModifier, Press);
+    QMouseEvent Move(QEvent::MouseMove, QPointF(Off), Control->mapToGlobal(QPointF(Off)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Control, &Move);
+    QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, Off);
+}
+
+} // namespace
+
+TEST_F(Window, APressMovedOffItsControlBeforeTheReleaseDoesNothing)
+{
+    Play({3}); // player 2 to move
+    struct Case {
+        const char *What;
+        QWidget *Control;
+        QPoint Press, Off;
+    };
+    const Case Cases[] = {
+        // Below the grid, still above column 3.
+        {"the grid", Main.GrilleImage, {100, 200}, {100, 260}},
+        {"Reinitialiser", Main.cmdReset, {20, 7}, {20, -30}},
+        {"Quitter", Main.cmdExit, {15, 7}, {-40, 7}},
+    };
+    for (const Case &C : Cases) {
+        PressMoveOffAndRelease(C.Control, C.Press, C.Off);
+        ASSERT_TRUE(RunWhatIsDue());
+        EXPECT_TRUE(Boxes.Seen.empty()) << C.What;
+        ASSERT_TRUE(Main.isVisible()) << C.What;
+        EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1) << C.What;
+        EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 0) << C.What;
+        EXPECT_EQ(Main.Shape1->y(), 77) << C.What;
+    }
+
+    // "Nouveau", once a game is won.
+    Play({4, 3, 4, 3, 4, 3}); // player 1 wins in column 3
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    ASSERT_TRUE(Main.cmdNew->isEnabled());
+    PressMoveOffAndRelease(Main.cmdNew, {20, 7}, {20, 40});
+    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1);
+}
+
 TEST_F(Window, ADisabledNouveauTakesNoClick)
 {
     Play({1});
