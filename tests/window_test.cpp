@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
@@ -367,6 +368,55 @@ TEST_F(Window, WhileTheConfirmationIsOpenEveryOtherCloseRequestIsIgnored)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.isVisible(); }, 10000));
     ASSERT_TRUE(RunWhatIsDue());
     EXPECT_EQ(Boxes.Seen.size(), 3u);
+}
+
+TEST_F(Window, ANewCaptionReachesTheScreen)
+{
+    // grab() paints the window afresh, so it shows a new caption whether or
+    // not the label asked to be painted again; the window's backing store,
+    // which this platform's screen grab reads, holds what was painted for
+    // the screen.
+    const auto Store = [&](TLabel *Label) {
+        return Main.screen()
+            ->grabWindow(Main.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(Label->geometry());
+    };
+    const auto Fresh = [&](TLabel *Label) {
+        return Main.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(Label->geometry());
+    };
+    const auto Shown = [&](TLabel *Label) {
+        return QTest::qWaitFor([&] { return Store(Label) == Fresh(Label); }, 5000);
+    };
+    struct Case {
+        const char *What;
+        TLabel *Label;
+        std::function<void()> Change;
+    };
+    const Case Cases[] = {
+        {"the pointed cell", Main.lbCurrentPosition,
+         [&] {
+             QTest::mouseMove(Main.GrilleImage, {100, 30});
+         }},
+        {"a name", Main.lbPlayer1,
+         [&] {
+             Main.GameEngine1.SetPlayer1Name("Ana");
+             Main.RefreshDisplay();
+         }},
+        {"the games", Main.lbRoundCount,
+         [&] {
+             Play({1, 2, 1, 2, 1, 2, 1});
+             QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+         }},
+    };
+    for (const Case &C : Cases) {
+        ASSERT_TRUE(Shown(C.Label)) << C.What << ": the screen differs before the change";
+        const QImage Before = Store(C.Label);
+        C.Change();
+        EXPECT_TRUE(Shown(C.Label)) << C.What << ": the new caption never reached the screen";
+        EXPECT_NE(Store(C.Label), Before) << C.What;
+    }
 }
 
 TEST_F(Window, CommandsTurnRedUnderTheMouseAndBlackAway)
