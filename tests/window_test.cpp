@@ -89,6 +89,40 @@ TEST_F(Window, StartsWithGameOneUnderWayAndNouveauGreyed)
             ASSERT_EQ(CellOnScreen(Main, {Column, Row}), FinishedLook(0));
 }
 
+TEST(Label, ADisabledLabelLaysItsShadowOverItsHighlight)
+{
+    // A solid block for caption: drawn in the highlight colour one pixel
+    // right and down, then in the shadow colour in place, over it. So the
+    // shadow shows whole, and the highlight only past its right and bottom
+    // edges.
+    TLabel Label(nullptr);
+    QFont Font("DejaVu Sans");
+    Font.setPixelSize(40);
+    Label.setFont(Font);
+    Label.SetCaption(QString(QChar(0x2588)));
+    Label.resize(60, 60);
+    Label.setEnabled(false);
+    const QImage Shot = Label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb Background = Shot.pixel(59, 59);
+    QRect Ink, Shadow, Highlight; // boxes around what is drawn, and each colour
+    for (int Y = 0; Y < Shot.height(); ++Y)
+        for (int X = 0; X < Shot.width(); ++X) {
+            const QRgb P = Shot.pixel(X, Y);
+            const QRect Pixel(X, Y, 1, 1);
+            if (P != Background)
+                Ink |= Pixel;
+            if (P == SystemColors::BtnShadow.rgb())
+                Shadow |= Pixel;
+            else if (P == SystemColors::BtnHighlight.rgb())
+                Highlight |= Pixel;
+        }
+    ASSERT_GT(Ink.width(), 10);
+    ASSERT_GT(Ink.height(), 10);
+    EXPECT_EQ(Shot.pixel(Ink.center()), SystemColors::BtnShadow.rgb()) << "where both copies lie";
+    ASSERT_FALSE(Highlight.isEmpty());
+    EXPECT_GT(Highlight.bottom(), Shadow.bottom()) << "the highlight shows below the shadow";
+}
+
 TEST_F(Window, TheCommandsHaveTheirDesignedBoxes)
 {
     const std::pair<TLabel *, QRect> Commands[] = {{Main.cmdNew, {32, 397, 43, 14}},
