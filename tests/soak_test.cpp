@@ -186,8 +186,8 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
             QImage Shown = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
             Screen.setDevicePixelRatio(1);
             Shown.setDevicePixelRatio(1);
-            const QPoint At(DevicePixels(MainDesign::GridPosition.x(), Ratio),
-                            DevicePixels(MainDesign::GridPosition.y(), Ratio));
+            // The grid picture's designed place: (21, 121) at ratio 1.
+            const QPoint At(DevicePixels(21, Ratio), DevicePixels(121, Ratio));
             ASSERT_EQ(Screen.copy(QRect(At, Shown.size())), Shown) << "the screen shows the grid picture";
         }
     }

@@ -66,6 +66,7 @@ TEST_F(Window, StartsWithGameOneUnderWayAndNouveauGreyed)
     EXPECT_EQ(Text(Main.lbCurrentPosition), "");
     EXPECT_FALSE(Main.cmdNew->isEnabled());
     EXPECT_TRUE(Boxes.Seen.empty());
+    EXPECT_EQ(Main.GrilleImage->geometry(), QRect(21, 121, 288, 247)) << "the grid picture's place";
 
     const QImage Shot = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int Y = 0; Y < 450; ++Y)
@@ -251,6 +252,7 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     EXPECT_EQ(Main.Shape1->y(), 77);
     EXPECT_TRUE(Main.cmdNew->isEnabled());
     EXPECT_TRUE(Main.WinAnimateTimer.Enabled());
+    EXPECT_EQ(Main.WinAnimateTimer.Interval(), 150) << "the line moves one frame every 150 ms";
 
     // The line pulses: a frame over the finished pieces, back to finished.
     // The box closed while the winning piece was growing, so both timers

@@ -157,8 +157,10 @@ QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
     Shot.setDevicePixelRatio(1);
     const TDeviceGrid Device = TDeviceGrid::At(Ratio);
     const TPoint P = Device.CellOrigin(Cell); // at ratio 1, where the geometry puts the cell
-    return Shot.copy(DevicePixels(Window.GrilleImage->x(), Ratio) + P.X,
-                     DevicePixels(Window.GrilleImage->y(), Ratio) + P.Y, Device.FrameSize, Device.FrameSize);
+    // Where the window shows the grid picture, as designed, not where its
+    // control happens to be.
+    return Shot.copy(DevicePixels(21, Ratio) + P.X, DevicePixels(121, Ratio) + P.Y, Device.FrameSize,
+                     Device.FrameSize);
 }
 
 QString Isolated(const QString &Name)
