@@ -259,6 +259,16 @@ TEST_F(Accessibility, TheNamesFollowTheGame)
     EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Aucun coup joué");
 }
 
+TEST_F(Accessibility, TheGridsDescriptionNamesEveryPieceOfAFullColumn)
+{
+    Play({4, 4, 4, 4, 4, 4});
+    const QString A = Isolated("Tamsel"), B = Isolated("Brudo");
+    const QString Full = QStringList{A, B, A, B, A, B}.join(", ");
+    EXPECT_EQ(DescriptionOf(Main.GrilleImage),
+              "colonne 1 : vide ; colonne 2 : vide ; colonne 3 : vide ; colonne 4 : " + Full +
+                  " ; colonne 5 : vide ; colonne 6 : vide ; colonne 7 : vide");
+}
+
 TEST_F(Accessibility, ARenamingShowsInEveryName)
 {
     Play({4});

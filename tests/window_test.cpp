@@ -297,6 +297,11 @@ TEST_F(Window, ADrawIsAnnouncedAndCountedOnceTheBoxCloses)
     QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
     EXPECT_EQ(Main.Shape1->y(), 45);
     EXPECT_EQ(Text(Main.lbRoundCount), "2");
+    EXPECT_EQ(Text(Main.lbNuls), "1");
+    // "Reinitialiser" counts from zero again, the draws too.
+    QTest::mouseClick(Main.cmdReset, Qt::LeftButton);
+    EXPECT_EQ(Text(Main.lbNuls), "0");
+    EXPECT_EQ(Text(Main.lbRoundCount), "1");
 }
 
 TEST_F(Window, AFullColumnSaysSoAndChangesNothingElse)
