@@ -45,8 +45,10 @@ public:
         if (!Screen || Window->isMaximized() || Window->isFullScreen())
             return;
         // Until the window system has framed it, the frame's size is not
-        // known: count on a title bar as high as the style draws one.
-        QRect Frame = Window->frameGeometry();
+        // known: count on a title bar as high as the style draws one. The
+        // frame stands where the window is placed: as it first shows, the
+        // frame reported may not be there yet.
+        QRect Frame(Window->pos(), Window->frameGeometry().size());
         if (Frame.size() == Window->size())
             Frame.adjust(0, 0, 0, Window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
         const QPoint To = FittedPosition(Frame, Screen->availableGeometry());

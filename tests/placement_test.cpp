@@ -1,7 +1,8 @@
 // Guards where windows go: where they were designed when they fit, moved
 // the least distance otherwise; and, on a 1920 x 1080 screen at ratio 2
 // (960 x 540 in the windows' own pixels), every window of the game wholly
-// visible.
+// visible, the main window from the moment it shows, framed at once or
+// (run on a screen of that size whose windows get no frame) framed late.
 #include "messageboxes.h"
 #include "placement.h"
 #include "uparam.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,6 +75,34 @@ protected:
 };
 
 } // namespace
+
+TEST(FirstPlacement, TheFrameFitsTheMomentTheWindowShows)
+{
+    // Looked at as show() returns, before the window has had a moment to
+    // settle: where a player first sees it.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), Screen) << "run with its screen";
+    TfrmMain Main;
+    Main.show();
+    const QRect Frame = Main.frameGeometry();
+    EXPECT_TRUE(Screen.contains(Frame))
+        << Frame.x() << ", " << Frame.y() << ", " << Frame.width() << " x " << Frame.height();
+    EXPECT_EQ(Frame.x(), 408) << "moved up only";
+    EXPECT_EQ(Frame.bottom(), Screen.bottom()) << "moved up no more than it must";
+}
+
+TEST(FramedLate, TheFirstPlacementLeavesRoomForTheTitleBarToCome)
+{
+    // A window system that frames the window only once it is on screen
+    // (here, never): until then the window counts on a title bar as high
+    // as the style draws one.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), Screen) << "run with its screen";
+    TfrmMain Main;
+    Main.show();
+    ASSERT_EQ(Main.frameGeometry(), Main.geometry()) << "run where windows get no frame";
+    const int TitleBar = Main.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    ASSERT_GT(TitleBar, 0);
+    EXPECT_EQ(Main.pos(), QPoint(408, 540 - TitleBar - 450));
+}
 
 TEST_F(OnASmallScreen, EveryWindowIsWhollyVisible)
 {
