@@ -259,14 +259,15 @@ TEST_F(Accessibility, TheNamesFollowTheGame)
     EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Aucun coup joué");
 }
 
-TEST_F(Accessibility, TheGridsDescriptionNamesEveryPieceOfAFullColumn)
+TEST_F(Accessibility, AFullColumnsNameHoldsEveryPieceUpToTheTop)
 {
     Play({4, 4, 4, 4, 4, 4});
-    const QString A = Isolated("Tamsel"), B = Isolated("Brudo");
-    const QString Full = QStringList{A, B, A, B, A, B}.join(", ");
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage),
-              "colonne 1 : vide ; colonne 2 : vide ; colonne 3 : vide ; colonne 4 : " + Full +
-                  " ; colonne 5 : vide ; colonne 6 : vide ; colonne 7 : vide");
+    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    EXPECT_EQ(Grid->child(3)->text(QAccessible::Name),
+              "Colonne 4 : Tamsel, Brudo, Tamsel, Brudo, Tamsel, Brudo");
+    for (int C : {1, 2, 3, 5, 6, 7})
+        EXPECT_EQ(Grid->child(C - 1)->text(QAccessible::Name), QString("Colonne %1 : vide").arg(C));
+    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Brudo en colonne 4, ligne 6");
 }
 
 TEST_F(Accessibility, ARenamingShowsInEveryName)
@@ -402,7 +403,7 @@ TEST_F(Accessibility, TheCommandsArePressedAsTheyAreClicked)
 
     Boxes.Queue("&Non");
     Press(Accessible(Main.cmdExit));
-    ASSERT_EQ(Boxes.Seen.size(), 2u);
+    ASSERT_TRUE(Boxes.AwaitSeen(2)) << "the close asks from the message loop";
     EXPECT_EQ(Boxes.Seen[1].Text, "Voulez-vous quitter le jeux ?");
     EXPECT_TRUE(Main.isVisible());
 

@@ -239,6 +239,7 @@ TEST_F(AtThisRatio, TheConfirmationsQuestionMarkIsDrawnWithTheScreensPixels)
         Checked = true;
     });
     QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    ASSERT_TRUE(Boxes.AwaitSeen(1)) << "the close asks from the message loop";
     EXPECT_TRUE(Checked);
     EXPECT_TRUE(Main.isVisible());
 }
