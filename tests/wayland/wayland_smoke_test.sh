@@ -1,0 +1,299 @@
+#!/bin/sh
+# Starts the real game as a native Wayland client of a headless compositor
+# (sway), plays a game to a win with a real pointer, closes the result box,
+# asks to quit through "Quitter" and answers "Non", has the compositor ask
+# the window to close and answers Esc, opens and cancels the names dialog,
+# then quits through "Quitter" and "Oui" and expects the program to end with
+# status 0, having printed nothing on its error output. Every box and the
+# dialog must be a child window of the game's main window.
+#
+# sway refuses to run as root: run by root, the compositor, its tools and the
+# game run as an unprivileged user, from a copy of the programs in a folder
+# of this test's own (the build tree may sit in a folder only its owner can
+# enter). Every step waits, with a bound, for what a player would wait for;
+# every process started here ends with the test, whatever happens.
+set -u
+GAME="$1"
+POINTER="$2"
+HERE=$(cd "$(dirname "$0")/.." && pwd)
+APP_ID=fr.colvane.colvane4
+TITLE="Colvane 4 - Par « Vaskrin  »"
+WORK=$(mktemp -d /tmp/colvane-wayland.XXXXXX)
+SWAY= KEYBOARD= POINTING= PID=
+
+if [ "$(id -u)" -eq 0 ]; then
+    AS="setpriv --reuid=65534 --regid=65534 --clear-groups --pdeathsig KILL"
+else
+    AS="setpriv --pdeathsig KILL"
+fi
+
+cleanup() {
+    exec 3>&-
+    for P in $PID $POINTING $KEYBOARD $SWAY; do kill "$P" 2>/dev/null; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT PIPE TERM
+fail() {
+    echo "wayland smoke test: $*" >&2
+    [ -s "$WORK/game.err" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.err" >&2; }
+    exit 1
+}
+# Polls a command until it succeeds, for at most $1 tenths of a second. A
+# shell function polled so keeps what it sets.
+within() {
+    LIMIT=$1
+    shift
+    I=0
+    while ! "$@" >/dev/null 2>&1; do
+        I=$((I + 1))
+        [ "$I" -ge "$LIMIT" ] && return 1
+        sleep 0.1
+    done
+    return 0
+}
+
+# What the unprivileged user runs and reads, in a folder it may enter.
+chmod 755 "$WORK"
+mkdir -m 755 "$WORK/bin"
+cp "$GAME" "$POINTER" "$WORK/bin/" || fail "cannot copy the programs"
+GAME="$WORK/bin/$(basename "$GAME")"
+POINTER="$WORK/bin/$(basename "$POINTER")"
+mkdir -m 700 "$WORK/run" "$WORK/home"
+[ "$(id -u)" -eq 0 ] && chown 65534:65534 "$WORK/run" "$WORK/home"
+$AS test -x "$GAME" || fail "the compositor's user cannot run $GAME"
+
+# A sanitized game needs its leak suppressions however the test is started,
+# in a file the game's user can read.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+SUPPRESSIONS=$(printf '%s\n' "$LSAN_OPTIONS" | tr ':' '\n' | sed -n 's/^suppressions=//p' | tail -n 1)
+if [ -n "$SUPPRESSIONS" ]; then
+    cp "$SUPPRESSIONS" "$WORK/lsan.supp" && chmod 644 "$WORK/lsan.supp" || fail "cannot copy $SUPPRESSIONS"
+    LSAN_OPTIONS=$(printf '%s\n' "$LSAN_OPTIONS" | sed -E "s#(^|:)suppressions=[^:]*#\1suppressions=$WORK/lsan.supp#g")
+fi
+
+# A session of its own: nothing of a desktop the test may run in.
+unset DISPLAY WAYLAND_SOCKET DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK/home" SWAYSOCK="$WORK/run/sway-ipc.sock"
+export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+
+# Floating windows, as on a desktop; a click, not the pointer passing over
+# a window, gives it the focus.
+cat >"$WORK/sway.conf" <<EOF
+output HEADLESS-1 mode 1920x1080 scale 1
+xwayland disable
+focus_follows_mouse no
+for_window [app_id=".*"] floating enable
+EOF
+chmod 644 "$WORK/sway.conf"
+# The compositor logs every request its clients make: the parents the
+# game gives its windows are read from there.
+WAYLAND_DEBUG=server $AS sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
+SWAY=$!
+within 100 $AS swaymsg -t get_version || fail "sway did not start"
+SOCKET=$(ls "$WORK/run" 2>/dev/null | grep '^wayland-[0-9]*$' | head -n 1)
+[ -n "$SOCKET" ] || fail "sway opened no Wayland socket"
+export WAYLAND_DISPLAY="$SOCKET"
+
+# The pointer: a device of the test's own, driven through a pipe. Each
+# command waits until the compositor has handled it.
+mkfifo "$WORK/pointer.fifo"
+$AS "$POINTER" 1920 1080 <"$WORK/pointer.fifo" >"$WORK/pointer.log" 2>&1 &
+POINTING=$!
+exec 3>"$WORK/pointer.fifo"
+within 100 grep -qx ready "$WORK/pointer.log" || fail "no pointer: $(cat "$WORK/pointer.log")"
+COMMANDS=0
+pointer() {
+    echo "$*" >&3
+    COMMANDS=$((COMMANDS + 1))
+    within 100 grep -qx "ok $COMMANDS" "$WORK/pointer.log" || fail "the pointer did not $*"
+}
+# A keyboard kept on the seat all along: a keyboard that comes and goes
+# with each key loses some of them.
+$AS wtype -s 3000000 >"$WORK/keyboard.log" 2>&1 &
+KEYBOARD=$!
+key() { $AS wtype -k "$1" || fail "could not press $1"; }
+
+# The game's windows, one a line: id, left, top, width, height of the
+# window's own area in the layout, the height of the title bar sway draws,
+# whether it has the focus, and title.
+windows() {
+    $AS swaymsg -t get_tree | jq -r --arg app "$APP_ID" '.. | objects | select(.app_id? == $app)
+        | [.id, .rect.x + .window_rect.x, .rect.y + .window_rect.y, .window_rect.width,
+           .window_rect.height, .deco_rect.height, .focused, .name] | @tsv'
+}
+# Sets ID, LEFT, TOP, WIDTH, HEIGHT, TITLE_BAR and FOCUSED of the window
+# titled $1; false while there is none.
+window() {
+    LINE=$(windows | awk -F '\t' -v t="$1" '$8 == t { print; exit }')
+    [ -n "$LINE" ] || return 1
+    IFS='	' read -r ID LEFT TOP WIDTH HEIGHT TITLE_BAR FOCUSED REST <<EOF
+$LINE
+EOF
+    [ "$WIDTH" -gt 0 ] && [ "$HEIGHT" -gt 0 ]
+}
+shown() { window "$1"; }
+gone_window() { ! window "$1"; }
+# True once the window titled $1 has its title bar and has kept its place
+# and size since the last look: sway places a floating window, and frames
+# it, a moment after it maps.
+SETTLED=
+settled() {
+    window "$1" && [ "$TITLE_BAR" -gt 0 ] || return 1
+    NOW="$LEFT $TOP $WIDTH $HEIGHT"
+    [ "$NOW" = "$SETTLED" ] && return 0
+    SETTLED=$NOW
+    return 1
+}
+# Waits until the window titled $1 has the keyboard, asking the compositor
+# again while it has not: a window that has just appeared may not have it.
+make_focused() {
+    I=0
+    while ! { window "$1" && [ "$FOCUSED" = true ]; }; do
+        I=$((I + 1))
+        [ "$I" -ge 100 ] && return 1
+        [ $((I % 10)) -eq 1 ] && [ -n "${ID:-}" ] && $AS swaymsg "[con_id=$ID] focus" >/dev/null 2>&1
+        sleep 0.1
+    done
+    return 0
+}
+gone() { ! kill -0 "$PID" 2>/dev/null; }
+
+# Clicks at ($1, $2) of the game's main window, then takes the pointer off
+# the window: the compositor paints the pointer into its screenshots.
+click() {
+    pointer move $((MAIN_LEFT + $1)) $((MAIN_TOP + $2))
+    pointer click
+    pointer move 1919 1079
+}
+shoot() { $AS grim -g "$MAIN_LEFT,$MAIN_TOP 332x450" - >"$WORK/shot.png" 2>/dev/null; }
+pixel() { convert "$WORK/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:; }
+# Waits until pixel ($1, $2) of the window shows colour $3; LAST holds the
+# last colour seen.
+shows() {
+    shoot || return 1
+    LAST=$(pixel "$1" "$2")
+    [ "$LAST" = "$3" ]
+}
+# The 40 x 40 inside of the cell whose top-left pixel is ($1, $2), as a
+# signature of its pixels.
+cell() { convert "$WORK/shot.png" -crop "40x40+$1+$2" +repage -format '%#' info:; }
+# True once the cell at ($1, $2) looks other than it did at the first look.
+FIRST_LOOK=
+changes() {
+    shoot || return 1
+    LOOK=$(cell "$1" "$2")
+    [ -z "$FIRST_LOOK" ] && FIRST_LOOK=$LOOK
+    [ "$LOOK" != "$FIRST_LOOK" ]
+}
+
+# Full stacks for the leak check, so that its suppressions can name the
+# requests of Qt's Wayland client whose proxies it leaves behind.
+$AS env QT_QPA_PLATFORM=wayland ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$GAME" \
+    >"$WORK/game.out" 2>"$WORK/game.err" &
+PID=$!
+within 150 shown "$TITLE" || fail "no game window"
+within 50 settled "$TITLE" || fail "the game window never settled"
+MAIN=$ID MAIN_LEFT=$LEFT MAIN_TOP=$TOP
+[ "$WIDTH x $HEIGHT" = "332 x 450" ] || fail "the game window is $WIDTH x $HEIGHT, not 332 x 450"
+make_focused "$TITLE" || fail "the game window never got the focus"
+
+# Player 1's finished cross and player 2's finished disc, one pixel inside
+# a cell of the bottom row and of the rows above.
+CROSS="41,33,107"
+DISC="255,8,16"
+WHITE="255,255,255"
+
+# Column 4 with a real click: player 1.
+click 165 347
+within 100 shows 162 335 "$CROSS" || fail "cell (4, 1) shows $LAST, not player 1's piece"
+# A real double-click on column 6 places one piece: player 2's. A click on
+# column 1 follows; events come in order, so once its piece shows, the
+# double-click has been handled entirely. Had it placed two pieces, the
+# second would be player 1's in (6, 2) and column 1 would get player 2's.
+pointer move $((MAIN_LEFT + 244)) $((MAIN_TOP + 347))
+pointer click
+sleep 0.06
+pointer click
+pointer move 1919 1079
+within 100 shows 245 345 "$DISC" || fail "cell (6, 1) shows $LAST, not player 2's piece"
+click 41 347
+within 100 shows 39 335 "$CROSS" || fail "cell (1, 1) shows $LAST, not player 1's piece: the double-click played twice?"
+shows 245 304 "$WHITE" || fail "the double-click placed a second piece: cell (6, 2) shows $LAST"
+
+# Player 2 stacks up column 6, player 1 fills the bottom row: (1, 1) to
+# (4, 1) is a win for player 1, shown in a box over the game.
+click 244 347
+within 100 shows 245 304 "$DISC" || fail "cell (6, 2) shows $LAST, not player 2's piece"
+click 82 347
+within 100 shows 80 335 "$CROSS" || fail "cell (2, 1) shows $LAST, not player 1's piece"
+click 244 347
+within 100 shows 245 263 "$DISC" || fail "cell (6, 3) shows $LAST, not player 2's piece"
+click 123 347
+within 100 shown Colvane4 || fail "no box after player 1's four in a row"
+make_focused Colvane4 || fail "the result box never got the focus"
+key Return
+within 100 gone_window Colvane4 || fail "Enter did not close the result box"
+# The four in a row, and the winning line pulsing; (5, 1) stays empty.
+for X in 39 80 121 162; do
+    within 100 shows "$X" 335 "$CROSS" || fail "a cell of the winning line at x $X shows $LAST"
+done
+within 100 changes 145 327 || fail "cell (4, 1) of the winning line does not pulse"
+shows 203 335 "$WHITE" || fail "cell (5, 1) shows $LAST"
+
+# "Quitter" asks; "Non" (its access key) keeps the game.
+make_focused "$TITLE" || fail "the game window did not get the focus back"
+click 280 404
+within 100 shown Confirmation || fail "Quitter did not ask"
+make_focused Confirmation || fail "the confirmation never got the focus"
+key n
+within 100 gone_window Confirmation || fail "Non did not close the confirmation"
+gone && fail "the game ended on Non"
+
+# The compositor asks the window to close: the game asks; Esc keeps it.
+make_focused "$TITLE" || fail "the game window did not get the focus back"
+$AS swaymsg "[con_id=$MAIN] kill" >/dev/null || fail "sway could not ask the window to close"
+within 100 shown Confirmation || fail "the compositor's close request did not ask"
+make_focused Confirmation || fail "the confirmation never got the focus"
+key Escape
+within 100 gone_window Confirmation || fail "Esc did not close the confirmation"
+gone && fail "the game ended on Esc"
+
+# "Options" opens the names dialog; Esc cancels it.
+make_focused "$TITLE" || fail "the game window did not get the focus back"
+click 211 404
+within 100 shown "Paramètres" || fail "Options did not open the names dialog"
+make_focused "Paramètres" || fail "the names dialog never got the focus"
+key Escape
+within 100 gone_window "Paramètres" || fail "Esc did not close the names dialog"
+
+# "Quitter", then Enter: "Oui" is the default.
+make_focused "$TITLE" || fail "the game window did not get the focus back"
+click 280 404
+within 100 shown Confirmation || fail "Quitter did not ask"
+make_focused Confirmation || fail "the confirmation never got the focus"
+key Return
+within 300 gone || fail "the game did not end on Oui"
+wait "$PID"
+STATUS=$?
+PID=
+[ "$STATUS" -eq 0 ] || fail "the game ended with status $STATUS"
+[ -s "$WORK/game.err" ] && fail "the game printed on its error output"
+
+# Each box and the dialog was a child window of the main window, so that a
+# compositor may keep it over the game: from the requests the compositor
+# logged, the title of each window the game made and of its parent.
+PARENTS=$(sed -n 's/.*\(xdg_\(wm_base\|surface\|toplevel\)@[0-9]*\.[a-z_]*(.*)\).*/\1/p' "$WORK/sway.log" | awk '
+    /^xdg_surface@[0-9]*\.get_toplevel/ { match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART, RLENGTH); title[t] = ""; parent[t] = ""; next }
+    /\.set_title\(/ { split($0, a, "."); t = a[1]; s = $0; sub(/^[^"]*"/, "", s); sub(/"\)$/, "", s); title[t] = s; next }
+    /\.set_parent\(nil\)/ { split($0, a, "."); parent[a[1]] = ""; next }
+    /\.set_parent\(/ { split($0, a, "."); t = a[1]; match($0, /\(xdg_toplevel@[0-9]+/); parent[t] = title[substr($0, RSTART + 1, RLENGTH - 1)]; next }
+    /\.destroy\(\)/ { split($0, a, "."); t = a[1]; if (t in title) { print title[t] " <- " parent[t]; delete title[t] } }')
+printf '%s\n' "$PARENTS" >"$WORK/parents.txt"
+for EXPECTED in "Colvane4 <- $TITLE" "Confirmation <- $TITLE" "Paramètres <- $TITLE"; do
+    grep -qxF "$EXPECTED" "$WORK/parents.txt" || fail "no window \"${EXPECTED%% <- *}\" with the main window as parent: $(tr '\n' ';' <"$WORK/parents.txt")"
+done
+grep -v -xF "$TITLE <- " "$WORK/parents.txt" | grep -v -q " <- $TITLE\$" &&
+    fail "a window of the game is not a child of the main window: $(tr '\n' ';' <"$WORK/parents.txt")"
+echo "wayland smoke test passed"
