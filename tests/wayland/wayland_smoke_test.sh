@@ -19,7 +19,7 @@ HERE=$(cd "$(dirname "$0")/.." && pwd)
 APP_ID=fr.colvane.colvane4
 TITLE="Colvane 4 - Par « Vaskrin  »"
 WORK=$(mktemp -d /tmp/colvane-wayland.XXXXXX)
-SWAY= KEYBOARD= POINTING= PID=
+SWAY= KEYBOARD= POINTING= PID= LAST=
 
 if [ "$(id -u)" -eq 0 ]; then
     AS="setpriv --reuid=65534 --regid=65534 --clear-groups --pdeathsig KILL"
@@ -284,12 +284,19 @@ PID=
 # Each box and the dialog was a child window of the main window, so that a
 # compositor may keep it over the game: from the requests the compositor
 # logged, the title of each window the game made and of its parent.
-PARENTS=$(sed -n 's/.*\(xdg_\(wm_base\|surface\|toplevel\)@[0-9]*\.[a-z_]*(.*)\).*/\1/p' "$WORK/sway.log" | awk '
-    /^xdg_surface@[0-9]*\.get_toplevel/ { match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART, RLENGTH); title[t] = ""; parent[t] = ""; next }
-    /\.set_title\(/ { split($0, a, "."); t = a[1]; s = $0; sub(/^[^"]*"/, "", s); sub(/"\)$/, "", s); title[t] = s; next }
-    /\.set_parent\(nil\)/ { split($0, a, "."); parent[a[1]] = ""; next }
-    /\.set_parent\(/ { split($0, a, "."); t = a[1]; match($0, /\(xdg_toplevel@[0-9]+/); parent[t] = title[substr($0, RSTART + 1, RLENGTH - 1)]; next }
-    /\.destroy\(\)/ { split($0, a, "."); t = a[1]; if (t in title) { print title[t] " <- " parent[t]; delete title[t] } }')
+# libwayland writes an object as interface@id, or interface#id since 1.22.
+PARENTS=$(sed -n 's/.*\(xdg_\(surface\|toplevel\)[@#][0-9]*\.[a-z_]*(.*)\).*/\1/p' "$WORK/sway.log" | awk '
+    function object(text) { split(text, parts, "."); return parts[1] }
+    /^xdg_surface.*\.get_toplevel\(/ {
+        match($0, /xdg_toplevel[@#][0-9]+/); made = substr($0, RSTART, RLENGTH)
+        title[made] = ""; parent[made] = ""; next
+    }
+    /\.set_title\(/ { t = $0; sub(/^[^"]*"/, "", t); sub(/"\)$/, "", t); title[object($0)] = t; next }
+    /\.set_parent\(nil\)/ { parent[object($0)] = ""; next }
+    /\.set_parent\(/ {
+        match($0, /\(xdg_toplevel[@#][0-9]+/); parent[object($0)] = title[substr($0, RSTART + 1, RLENGTH - 1)]; next
+    }
+    /^xdg_toplevel.*\.destroy\(\)/ { t = object($0); if (t in title) { print title[t] " <- " parent[t]; delete title[t] } }')
 printf '%s\n' "$PARENTS" >"$WORK/parents.txt"
 for EXPECTED in "Colvane4 <- $TITLE" "Confirmation <- $TITLE" "Paramètres <- $TITLE"; do
     grep -qxF "$EXPECTED" "$WORK/parents.txt" || fail "no window \"${EXPECTED%% <- *}\" with the main window as parent: $(tr '\n' ';' <"$WORK/parents.txt")"
