@@ -14,12 +14,12 @@
 # every process started here ends with the test, whatever happens.
 set -u
 GAME="$1"
-POINTER="$2"
+INPUT="$2"
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 APP_ID=fr.colvane.colvane4
 TITLE="Colvane 4 - Par « Vaskrin  »"
 WORK=$(mktemp -d /tmp/colvane-wayland.XXXXXX)
-SWAY= KEYBOARD= POINTING= PID= LAST=
+SWAY= DEVICES= PID= LAST=
 
 if [ "$(id -u)" -eq 0 ]; then
     AS="setpriv --reuid=65534 --regid=65534 --clear-groups --pdeathsig KILL"
@@ -29,7 +29,7 @@ fi
 
 cleanup() {
     exec 3>&-
-    for P in $PID $POINTING $KEYBOARD $SWAY; do kill "$P" 2>/dev/null; done
+    for P in $PID $DEVICES $SWAY; do kill "$P" 2>/dev/null; done
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -56,9 +56,9 @@ within() {
 # What the unprivileged user runs and reads, in a folder it may enter.
 chmod 755 "$WORK"
 mkdir -m 755 "$WORK/bin"
-cp "$GAME" "$POINTER" "$WORK/bin/" || fail "cannot copy the programs"
+cp "$GAME" "$INPUT" "$WORK/bin/" || fail "cannot copy the programs"
 GAME="$WORK/bin/$(basename "$GAME")"
-POINTER="$WORK/bin/$(basename "$POINTER")"
+INPUT="$WORK/bin/$(basename "$INPUT")"
 mkdir -m 700 "$WORK/run" "$WORK/home"
 [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$WORK/run" "$WORK/home"
 $AS test -x "$GAME" || fail "the compositor's user cannot run $GAME"
@@ -96,24 +96,21 @@ SOCKET=$(ls "$WORK/run" 2>/dev/null | grep '^wayland-[0-9]*$' | head -n 1)
 [ -n "$SOCKET" ] || fail "sway opened no Wayland socket"
 export WAYLAND_DISPLAY="$SOCKET"
 
-# The pointer: a device of the test's own, driven through a pipe. Each
+# A pointer and a keyboard of the test's own, driven through a pipe. Each
 # command waits until the compositor has handled it.
-mkfifo "$WORK/pointer.fifo"
-$AS "$POINTER" 1920 1080 <"$WORK/pointer.fifo" >"$WORK/pointer.log" 2>&1 &
-POINTING=$!
-exec 3>"$WORK/pointer.fifo"
-within 100 grep -qx ready "$WORK/pointer.log" || fail "no pointer: $(cat "$WORK/pointer.log")"
+mkfifo "$WORK/input.fifo"
+$AS "$INPUT" 1920 1080 <"$WORK/input.fifo" >"$WORK/input.log" 2>&1 &
+DEVICES=$!
+exec 3>"$WORK/input.fifo"
+within 100 grep -qx ready "$WORK/input.log" || fail "no pointer or keyboard: $(cat "$WORK/input.log")"
 COMMANDS=0
-pointer() {
+device() {
     echo "$*" >&3
     COMMANDS=$((COMMANDS + 1))
-    within 100 grep -qx "ok $COMMANDS" "$WORK/pointer.log" || fail "the pointer did not $*"
+    within 100 grep -qx "ok $COMMANDS" "$WORK/input.log" || fail "could not $*"
 }
-# A keyboard kept on the seat all along: a keyboard that comes and goes
-# with each key loses some of them.
-$AS wtype -s 3000000 >"$WORK/keyboard.log" 2>&1 &
-KEYBOARD=$!
-key() { $AS wtype -k "$1" || fail "could not press $1"; }
+pointer() { device "$@"; }
+key() { device key "$1"; }
 
 # The game's windows, one a line: id, left, top, width, height of the
 # window's own area in the layout, the height of the title bar sway draws,
