@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "application.h"
 #include "bidi.h"
+#include "exposure.h"
 #include "fonts.h"
 #include "messageboxes.h"
 #include "outsidedestruction.h"
@@ -101,6 +102,7 @@ void TfrmMain::CreateLayout()
         FWindowGone = true;
         close();
     });
+    RepaintWhenExposed(this);
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
     setPalette(Face);

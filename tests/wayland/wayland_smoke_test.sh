@@ -5,7 +5,9 @@
 # the window to close and answers Esc, opens and cancels the names dialog,
 # then quits through "Quitter" and "Oui" and expects the program to end with
 # status 0, having printed nothing on its error output. Every box and the
-# dialog must be a child window of the game's main window.
+# dialog must be a child window of the game's main window. With
+# "qt-title-bars" after the programs, sway leaves the title bars to the game,
+# and Qt draws them.
 #
 # sway refuses to run as root: run by root, the compositor, its tools and the
 # game run as an unprivileged user, from a copy of the programs in a folder
@@ -15,6 +17,7 @@
 set -u
 GAME="$1"
 INPUT="$2"
+TITLE_BARS="${3:-compositor}"
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 APP_ID=fr.colvane.colvane4
 TITLE="Colvane 4 - Par « Vaskrin  »"
@@ -86,6 +89,7 @@ xwayland disable
 focus_follows_mouse no
 for_window [app_id=".*"] floating enable
 EOF
+[ "$TITLE_BARS" = qt-title-bars ] && echo 'for_window [app_id=".*"] border csd' >>"$WORK/sway.conf"
 chmod 644 "$WORK/sway.conf"
 # The compositor logs every request its clients make: the parents the
 # game gives its windows are read from there.
@@ -134,10 +138,11 @@ shown() { window "$1"; }
 gone_window() { ! window "$1"; }
 # True once the window titled $1 has its title bar and has kept its place
 # and size since the last look: sway places a floating window, and frames
-# it, a moment after it maps.
+# it, a moment after it maps. A title bar Qt draws lies inside the window.
 SETTLED=
 settled() {
-    window "$1" && [ "$TITLE_BAR" -gt 0 ] || return 1
+    window "$1" || return 1
+    if [ "$TITLE_BARS" = qt-title-bars ]; then [ "$WIDTH" -gt 332 ]; else [ "$TITLE_BAR" -gt 0 ]; fi || return 1
     NOW="$LEFT $TOP $WIDTH $HEIGHT"
     [ "$NOW" = "$SETTLED" ] && return 0
     SETTLED=$NOW
@@ -193,8 +198,18 @@ PID=$!
 within 150 shown "$TITLE" || fail "no game window"
 within 50 settled "$TITLE" || fail "the game window never settled"
 MAIN=$ID MAIN_LEFT=$LEFT MAIN_TOP=$TOP
+if [ "$TITLE_BARS" = qt-title-bars ]; then
+    # Qt's frame is as wide on the left, the right and the bottom; its title
+    # bar is above the game's picture.
+    FRAME=$(((WIDTH - 332) / 2))
+    MAIN_LEFT=$((LEFT + FRAME)) MAIN_TOP=$((TOP + HEIGHT - 450 - FRAME))
+    WIDTH=$((WIDTH - 2 * FRAME)) HEIGHT=$((HEIGHT - (MAIN_TOP - TOP) - FRAME))
+fi
 [ "$WIDTH x $HEIGHT" = "332 x 450" ] || fail "the game window is $WIDTH x $HEIGHT, not 332 x 450"
 make_focused "$TITLE" || fail "the game window never got the focus"
+# The whole picture is there: player 1's name bar, at its right end.
+NAME_BAR="0,64,128"
+within 100 shows 135 58 "$NAME_BAR" || fail "the game window shows $LAST, not player 1's name bar"
 
 # Player 1's finished cross and player 2's finished disc, one pixel inside
 # a cell of the bottom row and of the rows above.

@@ -1,0 +1,45 @@
+#include "exposure.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+class TExposureWatch : public QObject {
+public:
+    explicit TExposureWatch(QWidget *Window) : QObject(Window), Window(Window) {}
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == Window && Event->type() == QEvent::Show) {
+            // The native window exists from the first showing on.
+            if (QWindow *Handle = Window->windowHandle(); Handle && Handle != Watching) {
+                if (Watching)
+                    Watching->removeEventFilter(this);
+                Watching = Handle;
+                Watching->installEventFilter(this);
+            }
+        } else if (Watched == Watching && Event->type() == QEvent::Expose) {
+            // Each control on its own: a control that paints itself
+            // opaquely is not repainted with the window around it.
+            Window->update();
+            for (QWidget *Control : Window->findChildren<QWidget *>())
+                Control->update();
+        }
+        return false;
+    }
+
+private:
+    QWidget *Window;
+    QPointer<QWindow> Watching;
+};
+
+} // namespace
+
+void RepaintWhenExposed(QWidget *Window)
+{
+    Window->installEventFilter(new TExposureWatch(Window));
+}
