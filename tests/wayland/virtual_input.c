@@ -11,9 +11,10 @@
  * WIDTH and HEIGHT are the size of the compositor's output layout in
  * logical pixels. Commands come on standard input, one a line:
  *
- *     move X Y    the pointer to (X, Y) of the layout
- *     click       the left button pressed and released
- *     key NAME    a key pressed and released: Return, Escape or n
+ *     move X Y        the pointer to (X, Y) of the layout
+ *     click           the left button pressed and released
+ *     double-click    two clicks, the second 60 ms after the first
+ *     key NAME        a key pressed and released: Return, Escape or n
  *
  * It prints "ready" once the devices exist, and "ok N" once the compositor
  * has handled the Nth command, so that whoever drives it can wait for that.
@@ -100,9 +101,11 @@ static int key_code(const char *name)
     return -1;
 }
 
-static void button(struct zwlr_virtual_pointer_v1 *pointer, enum wl_pointer_button_state state)
+static void click(struct zwlr_virtual_pointer_v1 *pointer, uint32_t time)
 {
-    zwlr_virtual_pointer_v1_button(pointer, now(), BTN_LEFT, state);
+    zwlr_virtual_pointer_v1_button(pointer, time, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+    zwlr_virtual_pointer_v1_button(pointer, time, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
     zwlr_virtual_pointer_v1_frame(pointer);
 }
 
@@ -123,7 +126,8 @@ int main(int argc, char **argv)
     struct wl_registry *registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registry_listener, &found);
     if (wl_display_roundtrip(display) < 0 || !found.seat || !found.pointers || !found.keyboards) {
-        fprintf(stderr, "virtual_input: the compositor offers no seat, virtual pointer or virtual keyboard\n");
+        fprintf(stderr,
+                "virtual_input: the compositor offers no seat, virtual pointer or virtual keyboard\n");
         return 1;
     }
     struct zwlr_virtual_pointer_v1 *pointer =
@@ -144,8 +148,13 @@ int main(int argc, char **argv)
             zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y, width, height);
             zwlr_virtual_pointer_v1_frame(pointer);
         } else if (strcmp(line, "click\n") == 0) {
-            button(pointer, WL_POINTER_BUTTON_STATE_PRESSED);
-            button(pointer, WL_POINTER_BUTTON_STATE_RELEASED);
+            click(pointer, now());
+        } else if (strcmp(line, "double-click\n") == 0) {
+            // Stamped as a person's double-click, however late the
+            // compositor or the game gets to it on a busy machine.
+            const uint32_t first = now();
+            click(pointer, first);
+            click(pointer, first + 60);
         } else if (sscanf(line, "key %31s", name) == 1 && key_code(name) >= 0) {
             zwp_virtual_keyboard_v1_key(keyboard, now(), key_code(name), WL_KEYBOARD_KEY_STATE_PRESSED);
             zwp_virtual_keyboard_v1_key(keyboard, now(), key_code(name), WL_KEYBOARD_KEY_STATE_RELEASED);

@@ -100,12 +100,13 @@ SOCKET=$(ls "$WORK/run" 2>/dev/null | grep '^wayland-[0-9]*$' | head -n 1)
 [ -n "$SOCKET" ] || fail "sway opened no Wayland socket"
 export WAYLAND_DISPLAY="$SOCKET"
 
-# A pointer and a keyboard of the test's own, driven through a pipe. Each
-# command waits until the compositor has handled it.
+# A pointer and a keyboard of the test's own, driven through a pipe (held
+# open both ways, so that opening it never waits). Each command waits until
+# the compositor has handled it.
 mkfifo "$WORK/input.fifo"
+exec 3<>"$WORK/input.fifo"
 $AS "$INPUT" 1920 1080 <"$WORK/input.fifo" >"$WORK/input.log" 2>&1 &
 DEVICES=$!
-exec 3>"$WORK/input.fifo"
 within 100 grep -qx ready "$WORK/input.log" || fail "no pointer or keyboard: $(cat "$WORK/input.log")"
 COMMANDS=0
 device() {
@@ -225,9 +226,7 @@ within 100 shows 162 335 "$CROSS" || fail "cell (4, 1) shows $LAST, not player 1
 # double-click has been handled entirely. Had it placed two pieces, the
 # second would be player 1's in (6, 2) and column 1 would get player 2's.
 pointer move $((MAIN_LEFT + 244)) $((MAIN_TOP + 347))
-pointer click
-sleep 0.06
-pointer click
+pointer double-click
 pointer move 1919 1079
 within 100 shows 245 345 "$DISC" || fail "cell (6, 1) shows $LAST, not player 2's piece"
 click 41 347
