@@ -3,6 +3,7 @@
 #include "application.h"
 #include "messageboxes.h"
 #include "pictures.h"
+#include "shutdown.h"
 #include "umain_01.h"
 #include "uparam.h"
 
@@ -30,6 +31,7 @@ private:
 
 int RunGame(int argc, char **argv)
 {
+    TShutdownGuard Shutdown(std::chrono::seconds(5));
     TApplication Application(argc, argv);
     // Ties the window to the menu entry, for task bars and compositors.
     QGuiApplication::setDesktopFileName(QStringLiteral(COLVANE_APP_ID));
@@ -54,5 +56,7 @@ int RunGame(int argc, char **argv)
     });
 
     frmMain->show();
-    return Application.exec();
+    const int Status = Application.exec();
+    Shutdown.Arm(Status);
+    return Status;
 }

@@ -285,7 +285,8 @@ click 280 404
 within 100 shown Confirmation || fail "Quitter did not ask"
 make_focused Confirmation || fail "the confirmation never got the focus"
 key Return
-within 300 gone || fail "the game did not end on Oui"
+within 100 gone_window Confirmation || fail "Enter did not answer the confirmation"
+within 300 gone || fail "the game did not end on Oui: its windows are $(windows | cut -f 8 | tr '\n' ';')"
 wait "$PID"
 STATUS=$?
 PID=
