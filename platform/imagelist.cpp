@@ -16,13 +16,20 @@ TImageList TImageList::FromStrip(const QImage &Strip, int Width, int Height)
         Mask.setColorCount(2);
         Mask.setColor(0, qRgb(0, 0, 0));
         Mask.setColor(1, qRgb(255, 255, 255));
-        for (int Y = 0; Y < Height; ++Y)
-            for (int X = 0; X < Width; ++X) {
-                const QRgb Pixel = Source.pixel(Left + X, Y);
-                const bool Transparent = qAlpha(Pixel) == 0;
-                Mask.setPixel(X, Y, Transparent ? 1 : 0);
-                Color.setPixel(X, Y, Transparent ? qRgb(0, 0, 0) : (Pixel | 0xff000000u));
-            }
+        // Rows the strip lacks stay transparent. A scanline at a time: a
+        // frame at ratio 3 has 14,400 pixels.
+        Color.fill(qRgb(0, 0, 0));
+        Mask.fill(1);
+        for (int Y = 0; Y < std::min(Height, Source.height()); ++Y) {
+            const auto *In = reinterpret_cast<const QRgb *>(Source.constScanLine(Y)) + Left;
+            auto *Out = reinterpret_cast<QRgb *>(Color.scanLine(Y));
+            uchar *Bits = Mask.scanLine(Y);
+            for (int X = 0; X < Width; ++X)
+                if (qAlpha(In[X]) != 0) {
+                    Bits[X >> 3] &= static_cast<uchar>(~(0x80 >> (X & 7)));
+                    Out[X] = In[X] | 0xff000000u;
+                }
+        }
         List.Add(Color, Mask);
     }
     return List;
