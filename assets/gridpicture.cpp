@@ -5,21 +5,25 @@
 
 #include "gridgeometry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Drawing {
 
 QImage Grid(double Ratio)
 {
     const TDeviceGrid D = TDeviceGrid::At(Ratio);
     QImage Grid(D.Width, D.Height, QImage::Format_RGB32);
-    Grid.fill(Qt::white);
+    // One row across the cells, with the vertical lines in it, is copied
+    // to every row; the horizontal lines are black rows.
+    std::vector<QRgb> Across(static_cast<std::size_t>(D.Width), qRgb(255, 255, 255));
     for (const int Line : D.ColumnLines)
-        for (int Y = 0; Y < Grid.height(); ++Y)
-            for (int W = 0; W < D.LineWidth; ++W)
-                Grid.setPixel(Line + W, Y, qRgb(0, 0, 0));
+        std::fill_n(Across.begin() + Line, D.LineWidth, qRgb(0, 0, 0));
+    for (int Y = 0; Y < Grid.height(); ++Y)
+        std::copy(Across.begin(), Across.end(), reinterpret_cast<QRgb *>(Grid.scanLine(Y)));
     for (const int Line : D.RowLines)
-        for (int X = 0; X < Grid.width(); ++X)
-            for (int W = 0; W < D.LineWidth; ++W)
-                Grid.setPixel(X, Line + W, qRgb(0, 0, 0));
+        for (int W = 0; W < D.LineWidth; ++W)
+            std::fill_n(reinterpret_cast<QRgb *>(Grid.scanLine(Line + W)), D.Width, qRgb(0, 0, 0));
     return Grid;
 }
 
