@@ -10,6 +10,15 @@
 
 namespace Drawing {
 
+// The nearest integer, halves away from zero: std::lround's result, without
+// the call, for the loops that round every pixel.
+inline int Round(double V)
+{
+    const int Whole = static_cast<int>(V);
+    const double Rest = V - Whole; // exact
+    return Whole + (Rest >= 0.5) - (Rest <= -0.5);
+}
+
 QRgb Mix(QRgb A, QRgb B, double T);
 QRgb Shade(QRgb Color, double Delta);
 

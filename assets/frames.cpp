@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Drawing {
@@ -37,28 +38,37 @@ Raster Rasterise(const std::function<void(QPainter &)> &Paint, double Ratio)
     R.Size = FrameSize;
     R.Coverage.assign(static_cast<std::size_t>(FrameSize * FrameSize), 0.0);
     R.Color = QImage(FrameSize, FrameSize, QImage::Format_RGB32);
-    for (int Y = 0; Y < FrameSize; ++Y)
-        for (int X = 0; X < FrameSize; ++X) {
-            double A = 0, Red = 0, Green = 0, Blue = 0;
-            for (int SY = 0; SY < Scale; ++SY) {
-                const auto *Line = reinterpret_cast<const QRgb *>(Big.constScanLine(Y * Scale + SY));
-                for (int SX = 0; SX < Scale; ++SX) {
-                    const QRgb Pixel = Line[X * Scale + SX];
-                    A += qAlpha(Pixel);
-                    Red += qRed(Pixel);
-                    Green += qGreen(Pixel);
-                    Blue += qBlue(Pixel);
+    // Each device pixel sums its Scale x Scale samples, two channels to a
+    // word: alpha and green in one, red and blue in the other, 16 bits
+    // each, room for 257 samples of 255.
+    const double N = Scale * Scale;
+    std::vector<quint32> AlphaGreen(static_cast<std::size_t>(FrameSize)), RedBlue(AlphaGreen.size());
+    for (int Y = 0; Y < FrameSize; ++Y) {
+        std::fill(AlphaGreen.begin(), AlphaGreen.end(), 0);
+        std::fill(RedBlue.begin(), RedBlue.end(), 0);
+        for (int SY = 0; SY < Scale; ++SY) {
+            const auto *Line = reinterpret_cast<const QRgb *>(Big.constScanLine(Y * Scale + SY));
+            for (std::size_t X = 0; X < AlphaGreen.size(); ++X)
+                for (int SX = 0; SX < Scale; ++SX, ++Line) {
+                    AlphaGreen[X] += (*Line >> 8) & 0x00ff00ffu;
+                    RedBlue[X] += *Line & 0x00ff00ffu;
                 }
-            }
-            const double N = Scale * Scale;
-            A /= N * 255;
-            // Premultiplied colour over white.
-            const auto Over = [A, N](double Sum) {
-                return std::clamp(static_cast<int>(std::lround(Sum / N + 255 * (1 - A))), 0, 255);
-            };
-            R.Coverage[static_cast<std::size_t>(Y * FrameSize + X)] = A;
-            R.Color.setPixel(X, Y, qRgb(Over(Red), Over(Green), Over(Blue)));
         }
+        auto *Out = reinterpret_cast<QRgb *>(R.Color.scanLine(Y));
+        for (std::size_t X = 0; X < AlphaGreen.size(); ++X) {
+            if (AlphaGreen[X] == 0 && RedBlue[X] == 0) { // nothing painted: white
+                Out[X] = qRgb(255, 255, 255);
+                continue;
+            }
+            const double A = (AlphaGreen[X] >> 16) / (N * 255);
+            // Premultiplied colour over white.
+            const auto Over = [A, N](quint32 Sum) {
+                return std::clamp(Round(Sum / N + 255 * (1 - A)), 0, 255);
+            };
+            R.Coverage[static_cast<std::size_t>(Y * FrameSize) + X] = A;
+            Out[X] = qRgb(Over(RedBlue[X] >> 16), Over(AlphaGreen[X] & 0xffffu), Over(RedBlue[X] & 0xffffu));
+        }
+    }
     return R;
 }
 
@@ -69,13 +79,13 @@ QImage ToFrame(const Raster &R, const Box &Logical, double Ratio, double Thresho
     const Box B{H.First, std::min(H.Last, FrameSize - 1), V.First, std::min(V.Last, FrameSize - 1)};
     QImage Frame(FrameSize, FrameSize, QImage::Format_ARGB32);
     Frame.fill(Qt::transparent);
-    const auto Inside = [&B](int X, int Y) {
-        return X >= B.Left && X <= B.Right && Y >= B.Top && Y <= B.Bottom;
-    };
-    for (int Y = 0; Y < FrameSize; ++Y)
-        for (int X = 0; X < FrameSize; ++X)
-            if (Inside(X, Y) && R.At(X, Y) >= Threshold)
-                Frame.setPixel(X, Y, R.Color.pixel(X, Y));
+    for (int Y = B.Top; Y <= B.Bottom; ++Y) {
+        const auto *In = reinterpret_cast<const QRgb *>(R.Color.constScanLine(Y));
+        auto *Out = reinterpret_cast<QRgb *>(Frame.scanLine(Y));
+        for (int X = B.Left; X <= B.Right; ++X)
+            if (R.At(X, Y) >= Threshold)
+                Out[X] = In[X];
+    }
     // Make sure each edge of the box is reached: take the best covered
     // pixel along an edge that holds none.
     const auto Reach = [&](bool Vertical, int Fixed, int From, int To) {
@@ -103,9 +113,12 @@ QImage ToFrame(const Raster &R, const Box &Logical, double Ratio, double Thresho
 void FillPixels(QImage &Frame, int Left, int Top, int Right, int Bottom, QRgb Color, double Ratio)
 {
     const Span H = Cover(Left, Right, Ratio), V = Cover(Top, Bottom, Ratio);
+    const int From = std::max(0, H.First), To = std::min(H.Last, Frame.width() - 1);
+    if (From > To)
+        return;
     for (int Y = std::max(0, V.First); Y <= std::min(V.Last, Frame.height() - 1); ++Y)
-        for (int X = std::max(0, H.First); X <= std::min(H.Last, Frame.width() - 1); ++X)
-            Frame.setPixel(X, Y, Color);
+        std::fill(reinterpret_cast<QRgb *>(Frame.scanLine(Y)) + From,
+                  reinterpret_cast<QRgb *>(Frame.scanLine(Y)) + To + 1, Color);
 }
 
 void MakeTransparent(QImage &Frame, int Left, int Top, int Right, int Bottom, double Ratio)
@@ -117,36 +130,47 @@ void SetPureWhites(QImage &Frame, int Count, QRgb Tint, double Ratio)
 {
     Count = static_cast<int>(std::lround(Count * Ratio * Ratio));
     const int FrameSize = Frame.width();
-    struct Candidate {
-        int Lightness, Y, X;
-    };
-    std::vector<Candidate> Pixels;
-    for (int Y = 0; Y < FrameSize; ++Y)
+    const auto Lightness = [](QRgb P) { return qRed(P) + qGreen(P) + qBlue(P); };
+    // The Count palest opaque pixels, the first ones in reading order among
+    // equally pale ones: every pixel paler than Palest, and the first
+    // AtPalest of those exactly as pale.
+    std::array<int, 3 * 255 + 1> Histogram{};
+    for (int Y = 0; Y < FrameSize; ++Y) {
+        const auto *Line = reinterpret_cast<const QRgb *>(Frame.constScanLine(Y));
+        for (int X = 0; X < FrameSize; ++X)
+            if (qAlpha(Line[X]) != 0)
+                ++Histogram[static_cast<std::size_t>(Lightness(Line[X]))];
+    }
+    int Palest = static_cast<int>(Histogram.size()), AtPalest = 0;
+    for (int Left = Count; Palest > 0 && Left > 0;) {
+        --Palest;
+        AtPalest = std::min(Left, Histogram[static_cast<std::size_t>(Palest)]);
+        Left -= AtPalest;
+    }
+    for (int Y = 0; Y < FrameSize; ++Y) {
+        auto *Line = reinterpret_cast<QRgb *>(Frame.scanLine(Y));
         for (int X = 0; X < FrameSize; ++X) {
-            const QRgb P = Frame.pixel(X, Y);
-            if (qAlpha(P) != 0)
-                Pixels.push_back({qRed(P) + qGreen(P) + qBlue(P), Y, X});
+            if (qAlpha(Line[X]) == 0)
+                continue;
+            const int L = Lightness(Line[X]);
+            if (L > Palest || (L == Palest && AtPalest-- > 0))
+                Line[X] = qRgb(255, 255, 255);
+            else if (Line[X] == qRgb(255, 255, 255))
+                Line[X] = Tint;
         }
-    std::stable_sort(Pixels.begin(), Pixels.end(),
-                     [](const Candidate &A, const Candidate &B) { return A.Lightness > B.Lightness; });
-    for (std::size_t I = 0; I < Pixels.size(); ++I) {
-        const Candidate &C = Pixels[I];
-        if (static_cast<int>(I) < Count)
-            Frame.setPixel(C.X, C.Y, qRgb(255, 255, 255));
-        else if (Frame.pixel(C.X, C.Y) == qRgb(255, 255, 255))
-            Frame.setPixel(C.X, C.Y, Tint);
     }
 }
 
 void TintNearWhites(QImage &Frame, QRgb Tint)
 {
     const int FrameSize = Frame.width();
-    for (int Y = 0; Y < FrameSize; ++Y)
-        for (int X = 0; X < FrameSize; ++X) {
-            const QRgb P = Frame.pixel(X, Y);
-            if (qAlpha(P) != 0 && qRed(P) + qGreen(P) + qBlue(P) >= qRed(Tint) + qGreen(Tint) + qBlue(Tint))
-                Frame.setPixel(X, Y, Tint);
-        }
+    const int Lightest = qRed(Tint) + qGreen(Tint) + qBlue(Tint);
+    for (int Y = 0; Y < FrameSize; ++Y) {
+        auto *Line = reinterpret_cast<QRgb *>(Frame.scanLine(Y));
+        for (int X = 0; X < FrameSize; ++X)
+            if (qAlpha(Line[X]) != 0 && qRed(Line[X]) + qGreen(Line[X]) + qBlue(Line[X]) >= Lightest)
+                Line[X] = Tint;
+    }
 }
 
 QImage Strip(const std::array<QImage, 4> &Frames)
