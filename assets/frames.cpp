@@ -13,11 +13,13 @@ namespace Drawing {
 
 namespace {
 
-// Supersampling, in each direction: eight times the design's pixels, or as
-// many of the device's as come nearest to that.
+// Supersampling, in each direction. The frames carried at ratios 1 and 2
+// were drawn with eight samples a design pixel; drawn at start-up, about
+// three, and never less than one a device pixel, keep their edges as clean
+// at a small part of the cost.
 int ScaleAt(double Ratio)
 {
-    return Ratio == 1 ? 8 : std::max(2, static_cast<int>(std::lround(8 / Ratio)));
+    return Ratio == 1 ? 8 : Ratio == 2 ? 4 : std::max(1, Round(3 / Ratio));
 }
 
 } // namespace
