@@ -23,27 +23,35 @@ void DrawHeading(QImage &Image, const QString &Text, int Left, int Right, double
     T.scale((Right + 1 - Left - 0.3) / Ink.width(), 9.0 / CapHeight);
     T.translate(-Ink.left(), 0);
 
-    QImage Coverage(Image.size(), QImage::Format_Alpha8);
+    // The ink's coverage over its own box of device pixels only.
+    const QPainterPath Outline = T.map(Path);
+    const QRect Box = Outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(Image.rect());
+    if (Box.isEmpty())
+        return;
+    QImage Coverage(Box.size(), QImage::Format_Alpha8);
     Coverage.fill(0);
     {
         QPainter P(&Coverage);
         P.setRenderHint(QPainter::Antialiasing);
         P.setPen(Qt::NoPen);
         P.setBrush(Qt::black);
-        P.drawPath(T.map(Path));
+        P.translate(-Box.left(), -Box.top());
+        P.drawPath(Outline);
     }
     int Most = 0;
-    for (int Y = 0; Y < Coverage.height(); ++Y)
-        for (int X = 0; X < Coverage.width(); ++X)
-            Most = std::max(Most, static_cast<int>(Coverage.constScanLine(Y)[X]));
+    for (int Y = 0; Y < Coverage.height(); ++Y) {
+        const uchar *Ink = Coverage.constScanLine(Y);
+        Most = std::max(Most, static_cast<int>(*std::max_element(Ink, Ink + Coverage.width())));
+    }
     if (Most == 0)
         return;
-    for (int Y = 0; Y < Coverage.height(); ++Y)
-        for (int X = 0; X < Coverage.width(); ++X) {
-            const int A = Coverage.constScanLine(Y)[X];
-            if (A != 0)
-                Image.setPixel(X, Y, Mix(Image.pixel(X, Y), qRgb(0, 0, 0), std::min(1.0, A / double(Most))));
-        }
+    for (int Y = 0; Y < Coverage.height(); ++Y) {
+        const uchar *Ink = Coverage.constScanLine(Y);
+        auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(Box.top() + Y)) + Box.left();
+        for (int X = 0; X < Box.width(); ++X)
+            if (Ink[X] != 0)
+                Line[X] = Mix(Line[X], qRgb(0, 0, 0), std::min(1.0, Ink[X] / double(Most)));
+    }
 }
 
 } // namespace Drawing
