@@ -5,6 +5,7 @@
 
 #include "drawing.h"
 
+#include "designpixels.h"
 #include "drawingtools.h"
 #include "gridgeometry.h"
 #include "headings.h"
@@ -50,38 +51,80 @@ QRgb BodyRow(double Y)
     return Stops[0].Color;
 }
 
+// The body's rectangle, in the design's pixels: its edges on whole device
+// pixels, the device pixels Cover gives.
+QRectF BodyRect(double Ratio)
+{
+    const Span H = Cover(10, 319, Ratio), V = Cover(10, 439, Ratio);
+    return {H.First / Ratio, V.First / Ratio, (H.Last + 1 - H.First) / Ratio, (V.Last + 1 - V.First) / Ratio};
+}
+
+// The body's metal at a device pixel: the gradient with brushed streaks,
+// each row drifting a little lighter and darker along its length, like
+// metal brushed from side to side. Computed for each device pixel at its
+// place in the design; the fine grain is the device's own.
+QRgb MetalAt(int X, int Y, double Ratio)
+{
+    const double LX = X / Ratio, LY = Y / Ratio;
+    const QRgb Row = BodyRow(Ratio == 1 ? Y : LY);
+    const double Streak = (ValueNoise(LX, LY * 9.0, 23.0, 7) - 0.5) * 3.0 + (Hash(X, Y, 11) - 0.5) * 1.6;
+    // The rim darkens toward the panel's left and right edges.
+    const double Edge = std::min(LX - 10, 319 + 1 - 1 / Ratio - LX);
+    QRgb C = Shade(Row, Streak);
+    if (Edge >= 0 && Edge < 3)
+        C = Mix(C, qRgb(28, 64, 112), std::array<double, 3>{0.9, 0.6, 0.25}[static_cast<std::size_t>(Edge)]);
+    return C;
+}
+
+// Paints the rounded body in its metal.
 void DrawBody(QImage &Image, double Ratio)
 {
-    const QRectF Body(10, 10, 310, 430); // x 10..319, y 10..439
     QPainterPath Rounded;
-    Rounded.addRoundedRect(Body, 5, 5);
-
-    // The gradient with brushed streaks: each row drifts a little lighter
-    // and darker along its length, like metal brushed from side to side.
-    // Computed for each device pixel at its place in the design; the fine
-    // grain is the device's own.
+    Rounded.addRoundedRect(BodyRect(Ratio), 5, 5);
     QImage Metal(Image.size(), QImage::Format_RGB32);
     for (int Y = 0; Y < Metal.height(); ++Y) {
-        const double LY = Y / Ratio;
-        const QRgb Row = BodyRow(Ratio == 1 ? Y : LY);
-        for (int X = 0; X < Metal.width(); ++X) {
-            const double LX = X / Ratio;
-            const double Streak =
-                (ValueNoise(LX, LY * 9.0, 23.0, 7) - 0.5) * 3.0 + (Hash(X, Y, 11) - 0.5) * 1.6;
-            // The rim darkens toward the panel's left and right edges.
-            const double Edge = std::min(LX - 10, 319 + 1 - 1 / Ratio - LX);
-            QRgb C = Shade(Row, Streak);
-            if (Edge >= 0 && Edge < 3)
-                C = Mix(C, qRgb(28, 64, 112),
-                        std::array<double, 3>{0.9, 0.6, 0.25}[static_cast<std::size_t>(Edge)]);
-            Metal.setPixel(X, Y, C);
-        }
+        auto *Line = reinterpret_cast<QRgb *>(Metal.scanLine(Y));
+        for (int X = 0; X < Metal.width(); ++X)
+            Line[X] = MetalAt(X, Y, Ratio);
     }
     QPainter P(&Image);
     P.setRenderHint(QPainter::Antialiasing);
     P.setPen(Qt::NoPen);
     P.setBrush(QBrush(Metal));
     P.drawPath(QTransform::fromScale(Ratio, Ratio).map(Rounded));
+}
+
+// The body's rounded corners drawn again at a ratio, over a body that was
+// drawn at another: in each corner square, the metal over white as much as
+// the rounded body covers each device pixel, from 4 x 4 samples.
+void DrawCorners(QImage &Image, double Ratio)
+{
+    const QRectF Body = BodyRect(Ratio);
+    const double Left = Body.left() * Ratio, Top = Body.top() * Ratio;
+    const double Right = Body.right() * Ratio, Bottom = Body.bottom() * Ratio;
+    const double Radius = 5 * Ratio;
+    const int Side = static_cast<int>(std::ceil(Radius));
+    for (const bool AtRight : {false, true})
+        for (const bool AtBottom : {false, true}) {
+            const QPointF Centre(AtRight ? Right - Radius : Left + Radius,
+                                 AtBottom ? Bottom - Radius : Top + Radius);
+            const int X0 = static_cast<int>(std::lround(AtRight ? Right - Side : Left));
+            const int Y0 = static_cast<int>(std::lround(AtBottom ? Bottom - Side : Top));
+            for (int Y = Y0; Y < Y0 + Side; ++Y) {
+                auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(Y));
+                for (int X = X0; X < X0 + Side; ++X) {
+                    int Inside = 0;
+                    for (int SY = 0; SY < 4; ++SY)
+                        for (int SX = 0; SX < 4; ++SX) {
+                            const double DX = X + (SX + 0.5) / 4 - Centre.x(),
+                                         DY = Y + (SY + 0.5) / 4 - Centre.y();
+                            const bool Beyond = (AtRight ? DX > 0 : DX < 0) && (AtBottom ? DY > 0 : DY < 0);
+                            Inside += !Beyond || DX * DX + DY * DY <= Radius * Radius;
+                        }
+                    Line[X] = Mix(qRgb(255, 255, 255), MetalAt(X, Y, Ratio), Inside / 16.0);
+                }
+            }
+        }
 }
 
 void DrawHeaderPanel(QImage &Image, double Ratio)
@@ -204,7 +247,9 @@ void DrawStarburst(QPainter &P)
     }
 }
 
-QImage DrawBackground(const QImage &Grid, double Ratio)
+} // namespace
+
+QImage Backdrop(double Ratio)
 {
     QImage Image(DevicePixels(BackgroundWidth, Ratio), DevicePixels(BackgroundHeight, Ratio),
                  QImage::Format_RGB32);
@@ -214,6 +259,24 @@ QImage DrawBackground(const QImage &Grid, double Ratio)
     DrawRule(Image, Ratio);
     DrawNameBar(Image, 42, Ratio);
     DrawNameBar(Image, 75, Ratio);
+    Image.setDevicePixelRatio(Ratio);
+    return Image;
+}
+
+QImage BackgroundOn(const QImage &Backdrop, double Ratio)
+{
+    const QImage Grid = Drawing::Grid(Ratio);
+    const QPoint GridAt(DevicePixels(21, Ratio), DevicePixels(121, Ratio));
+    QImage Image;
+    if (Backdrop.devicePixelRatio() == Ratio) {
+        Image = Backdrop.convertToFormat(QImage::Format_RGB32);
+    } else {
+        // Under the grid nothing of the backdrop shows; its corners are
+        // curves, drawn again at this ratio.
+        Image = OnDesignPixels(Backdrop, Ratio, QRect(GridAt, Grid.size()));
+        DrawCorners(Image, Ratio);
+    }
+    Image.setDevicePixelRatio(1);
     DrawHeading(Image, "Joueurs", 55, 90, Ratio);
     DrawHeading(Image, "Score", 153, 178, Ratio);
     DrawHeading(Image, "Partie", 187, 214, Ratio);
@@ -235,16 +298,14 @@ QImage DrawBackground(const QImage &Grid, double Ratio)
         DrawStarburst(P);
         P.resetTransform();
         P.setRenderHint(QPainter::Antialiasing, false);
-        P.drawImage(DevicePixels(21, Ratio), DevicePixels(121, Ratio), Grid);
+        P.drawImage(GridAt, Grid);
     }
     return Image;
 }
 
-} // namespace
-
 QImage Background(double Ratio)
 {
-    return DrawBackground(Grid(Ratio), Ratio);
+    return BackgroundOn(Backdrop(Ratio), Ratio);
 }
 
 } // namespace Drawing

@@ -18,8 +18,17 @@ namespace Drawing {
 inline constexpr int BackgroundWidth = 330;
 inline constexpr int BackgroundHeight = 450;
 
-QImage Grid(double Ratio);          // RGB32, 288 x 247 at 1
-QImage Background(double Ratio);    // RGB32, 330 x 450 at 1, the grid in place
+QImage Grid(double Ratio);       // RGB32, 288 x 247 at 1
+QImage Background(double Ratio); // RGB32, 330 x 450 at 1, the grid in place
+// The background in two layers. Its backdrop holds the metal body, the
+// stone header with its bevel, the rule and the name bars: soft textures
+// and straight edges on the design's pixels, which a picture of it drawn at
+// one ratio shows at any other (designpixels.h). Its marks are drawn at the
+// ratio itself over a backdrop: the headings, the rings, the commands'
+// ellipses and starburst and the grid, and over a backdrop drawn at
+// another ratio, the body's rounded corners.
+QImage Backdrop(double Ratio); // RGB32, its ratio as its device pixel ratio
+QImage BackgroundOn(const QImage &Backdrop, double Ratio);
 QImage Player1Frames(double Ratio); // ARGB32, four frames side by side, transparent around the piece
 QImage Player2Frames(double Ratio);
 

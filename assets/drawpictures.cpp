@@ -1,7 +1,7 @@
 // Draws every picture the game carries into a folder: the background, the
 // grid and the two players' frame strips at device pixel ratios 1 and 2
-// (the second with Qt's "@2x" names), the icon at each size of the
-// desktop's theme, and the Windows icon file.
+// (the second with Qt's "@2x" names), the background's backdrop at 2, the
+// icon at each size of the desktop's theme, and the Windows icon file.
 //
 //     drawpictures OUTPUT_FOLDER
 
@@ -50,6 +50,7 @@ int main(int argc, char **argv)
              Save(Drawing::Player1Frames(Ratio), Out.filePath("player1" + Suffix), Compressed) &&
              Save(Drawing::Player2Frames(Ratio), Out.filePath("player2" + Suffix), Compressed);
     }
+    Ok = Ok && Save(Drawing::Backdrop(2), Out.filePath("backdrop@2x.png"), true);
     const QImage Icon = Drawing::Icon();
     Ok = Ok && Save(Icon, Out.filePath("icon.png"));
     for (const int Size : Drawing::ThemeIconSizes)

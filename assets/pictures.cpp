@@ -1,7 +1,6 @@
 #include "pictures.h"
 
 #include "drawing.h"
-#include "gridgeometry.h"
 
 #include <QIconEngine>
 #include <QImageReader>
@@ -18,7 +17,11 @@
 
 namespace {
 
-const char *const RawNames[] = {"background", "grid", "player1", "player2"};
+// The raw pictures carried, by name and ratio.
+const std::pair<const char *, double> RawPictures[] = {
+    {"background", 1}, {"backdrop", 2}, {"grid", 1},    {"grid", 2},
+    {"player1", 1},    {"player1", 2},  {"player2", 1}, {"player2", 2},
+};
 using Drawing::ThemeIconSizes;
 
 QString PathOf(const QString &Name)
@@ -129,19 +132,15 @@ private:
 namespace Pictures {
 QImage Background(double Ratio)
 {
-    // Between 1 and 2, the picture at 2 resampled: the same detail as one
-    // drawn, at a tenth of the cost at start-up. (Its grid lies under the
-    // grid control, which is drawn at the ratio itself.)
-    if (Ratio > 1 && Ratio < 2) {
-        QImage Image = Raw(RawName("background", 2))
-                           .scaled(DevicePixels(Drawing::BackgroundWidth, Ratio),
-                                   DevicePixels(Drawing::BackgroundHeight, Ratio), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGB32);
-        Image.setDevicePixelRatio(Ratio);
-        return Image;
-    }
-    return At("background", Ratio, Drawing::Background);
+    if (Ratio == 1)
+        return Raw(RawName("background", 1));
+    // The backdrop carried at 2 shown at the ratio, the marks drawn over it.
+    const QImage Backdrop = Raw(RawName("backdrop", 2));
+    if (Backdrop.isNull())
+        return {};
+    QImage Image = Drawing::BackgroundOn(Backdrop, Ratio);
+    Image.setDevicePixelRatio(Ratio);
+    return Image;
 }
 QImage Grid(double Ratio)
 {
@@ -185,10 +184,9 @@ QImage QuestionMark(double Ratio)
 QStringList Unreadable()
 {
     QStringList Missing;
-    for (const char *Name : RawNames)
-        for (const double Ratio : {1.0, 2.0})
-            if (Raw(RawName(Name, Ratio)).isNull())
-                Missing << RawName(Name, Ratio);
+    for (const auto &[Name, Ratio] : RawPictures)
+        if (Raw(RawName(Name, Ratio)).isNull())
+            Missing << RawName(Name, Ratio);
     // The icons are read only when a window system asks for a size: here
     // each one's header is enough to know it is there, a picture of its size.
     std::vector<std::pair<QString, int>> Icons{{QStringLiteral("icon.png"), 32}};

@@ -2,9 +2,11 @@
 
 // The pictures the game carries, at a device pixel ratio. At ratios 1 and 2
 // they come from the program's own resources, as raw pixels; at the others
-// the game draws them when asked, in the same design. Each has the ratio
-// as its device pixel ratio, so its size in the windows' pixels is the
-// design's.
+// the game draws them when asked, in the same design. The background is
+// carried whole at 1 only: at 2 and at the others it is its backdrop,
+// carried at 2, with its marks drawn over it at the ratio. Each has the
+// ratio as its device pixel ratio, so its size in the windows' pixels is
+// the design's.
 
 #include <QIcon>
 #include <QImage>

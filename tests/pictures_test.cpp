@@ -378,6 +378,9 @@ TEST(Pictures, CommittedPicturesAreWhatTheDrawingProgramMakes)
         const QImage Drawn = QImage(Out.filePath(Name)).convertToFormat(Image.format());
         EXPECT_EQ(Drawn, Image) << Name << " differs: run `make pictures` and review the result";
     }
+    // The backdrop the background at 2 and at the drawn ratios is made from.
+    EXPECT_EQ(QImage(Out.filePath("backdrop@2x.png")), QImage(ASSETS_DIR "/backdrop@2x.png"))
+        << "backdrop@2x.png differs: run `make pictures` and review the result";
     for (const int Size : ThemeIconSizes) {
         const QString Name = QString("icon-%1.png").arg(Size);
         EXPECT_EQ(QImage(Out.filePath(Name)), QImage(ASSETS_DIR "/" + Name))
