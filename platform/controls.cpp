@@ -187,6 +187,15 @@ void TImage::paintEvent(QPaintEvent *Event)
     // pixels is not stretched to whole ones).
     QPainter P(this);
     P.setClipRect(Event->rect());
+    const qreal Ratio = FPicture.devicePixelRatio();
+    if (Ratio != 1 && Ratio == devicePixelRatioF()) {
+        // In the device's own pixels, the picture's rows are copied;
+        // through the window's scale they would be drawn pixel by pixel
+        // (a window at ratio 3 shows two million of them).
+        P.setWorldTransform(QTransform::fromScale(1 / Ratio, 1 / Ratio));
+        P.drawImage(QRectF(QPointF(0, 0), QSizeF(FPicture.size())), FPicture, QRectF(FPicture.rect()));
+        return;
+    }
     P.drawImage(QPoint(0, 0), FPicture);
 }
 
