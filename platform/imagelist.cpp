@@ -1,6 +1,7 @@
 #include "imagelist.h"
 
 #include <algorithm>
+#include <utility>
 
 TImageList::TImageList(int Width, int Height) : FrameWidth(Width), FrameHeight(Height)
 {
@@ -35,8 +36,26 @@ TImageList TImageList::FromStrip(const QImage &Strip, int Width, int Height)
     return List;
 }
 
+TImageList TImageList::Deferred(std::function<QImage()> Strip, int Width, int Height)
+{
+    TImageList List(Width, Height);
+    List.Pending = std::move(Strip);
+    return List;
+}
+
+const std::vector<TImageList::Frame> &TImageList::Made() const
+{
+    if (Pending) {
+        const std::function<QImage()> Strip = std::move(Pending);
+        Pending = nullptr;
+        Frames = FromStrip(Strip(), FrameWidth, FrameHeight).Frames;
+    }
+    return Frames;
+}
+
 void TImageList::Add(const QImage &ColorPart, const QImage &Mask)
 {
+    Made();
     Frames.push_back(
         {ColorPart.convertToFormat(QImage::Format_RGB32), Mask.convertToFormat(QImage::Format_Mono)});
 }
@@ -45,7 +64,7 @@ void TImageList::Draw(QImage &Target, int X, int Y, int Index) const
 {
     if (Index < 0 || Index >= Count() || Target.isNull())
         return;
-    const Frame &F = Frames[static_cast<std::size_t>(Index)];
+    const Frame &F = Made()[static_cast<std::size_t>(Index)];
     if (Target.format() != QImage::Format_RGB32 && Target.format() != QImage::Format_ARGB32)
         Target = Target.convertToFormat(QImage::Format_RGB32);
     const int FromX = std::max(0, -X), ToX = std::min(FrameWidth, Target.width() - X);

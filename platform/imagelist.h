@@ -6,6 +6,8 @@
 // pixels wherever the mask is set.
 
 #include <QImage>
+
+#include <functional>
 #include <vector>
 
 class TImageList {
@@ -16,13 +18,16 @@ public:
     // the strip become masked, every other pixel opaque.
     static TImageList FromStrip(const QImage &Strip, int Width, int Height);
 
+    // The same, the strip drawn only when a frame is first asked for.
+    static TImageList Deferred(std::function<QImage()> Strip, int Width, int Height);
+
     void Add(const QImage &ColorPart, const QImage &Mask);
 
-    int Count() const { return static_cast<int>(Frames.size()); }
+    int Count() const { return static_cast<int>(Made().size()); }
     int Width() const { return FrameWidth; }
     int Height() const { return FrameHeight; }
-    const QImage &ColorPart(int Index) const { return Frames.at(static_cast<std::size_t>(Index)).ColorPart; }
-    const QImage &Mask(int Index) const { return Frames.at(static_cast<std::size_t>(Index)).Mask; }
+    const QImage &ColorPart(int Index) const { return Made().at(static_cast<std::size_t>(Index)).ColorPart; }
+    const QImage &Mask(int Index) const { return Made().at(static_cast<std::size_t>(Index)).Mask; }
 
     // Draws frame Index with its top-left corner at (X, Y), clipped to the
     // target. An index outside the list draws nothing.
@@ -37,7 +42,11 @@ private:
         QImage ColorPart; // RGB32
         QImage Mask;      // Mono: 1 = transparent
     };
+    // The frames, split from the deferred strip first if there is one.
+    const std::vector<Frame> &Made() const;
+
     int FrameWidth;
     int FrameHeight;
-    std::vector<Frame> Frames;
+    mutable std::function<QImage()> Pending;
+    mutable std::vector<Frame> Frames;
 };

@@ -37,11 +37,16 @@ double StartRatio()
     return RatioOf(Screen ? Screen->devicePixelRatio() : 1.0);
 }
 
+// A player's frames at a ratio, drawn when a piece first needs them: the
+// board is empty at start-up.
 TImageList FramesOf(int Player, double Ratio)
 {
     const int Size = DevicePixels(Pieces::FrameSize, Ratio);
-    return TImageList::FromStrip(
-        Player == 1 ? Pictures::Player1Frames(Ratio) : Pictures::Player2Frames(Ratio), Size, Size);
+    return TImageList::Deferred(
+        [Player, Ratio] {
+            return Player == 1 ? Pictures::Player1Frames(Ratio) : Pictures::Player2Frames(Ratio);
+        },
+        Size, Size);
 }
 
 QString FromEngine(const std::string &Text)
