@@ -265,15 +265,15 @@ QImage Backdrop(double Ratio)
 
 QImage BackgroundOn(const QImage &Backdrop, double Ratio)
 {
-    const QImage Grid = Drawing::Grid(Ratio);
     const QPoint GridAt(DevicePixels(21, Ratio), DevicePixels(121, Ratio));
+    const TDeviceGrid Grid = TDeviceGrid::At(Ratio);
     QImage Image;
     if (Backdrop.devicePixelRatio() == Ratio) {
         Image = Backdrop.convertToFormat(QImage::Format_RGB32);
     } else {
         // Under the grid nothing of the backdrop shows; its corners are
         // curves, drawn again at this ratio.
-        Image = OnDesignPixels(Backdrop, Ratio, QRect(GridAt, Grid.size()));
+        Image = OnDesignPixels(Backdrop, Ratio, QRect(GridAt, QSize(Grid.Width, Grid.Height)));
         DrawCorners(Image, Ratio);
     }
     Image.setDevicePixelRatio(1);
@@ -296,10 +296,8 @@ QImage BackgroundOn(const QImage &Backdrop, double Ratio)
         DrawDashedEllipses(P, 97, 167, 102, 162);
         DrawDashedEllipses(P, 176, 245, 181, 241);
         DrawStarburst(P);
-        P.resetTransform();
-        P.setRenderHint(QPainter::Antialiasing, false);
-        P.drawImage(GridAt, Grid);
     }
+    DrawGrid(Image, GridAt, Ratio);
     return Image;
 }
 

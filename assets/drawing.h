@@ -18,7 +18,9 @@ namespace Drawing {
 inline constexpr int BackgroundWidth = 330;
 inline constexpr int BackgroundHeight = 450;
 
-QImage Grid(double Ratio);       // RGB32, 288 x 247 at 1
+QImage Grid(double Ratio); // RGB32, 288 x 247 at 1
+// The grid drawn into a picture of 32-bit pixels, its top-left at At.
+void DrawGrid(QImage &Image, QPoint At, double Ratio);
 QImage Background(double Ratio); // RGB32, 330 x 450 at 1, the grid in place
 // The background in two layers. Its backdrop holds the metal body, the
 // stone header with its bevel, the rule and the name bars: soft textures

@@ -10,20 +10,27 @@
 
 namespace Drawing {
 
-QImage Grid(double Ratio)
+void DrawGrid(QImage &Image, QPoint At, double Ratio)
 {
     const TDeviceGrid D = TDeviceGrid::At(Ratio);
-    QImage Grid(D.Width, D.Height, QImage::Format_RGB32);
     // One row across the cells, with the vertical lines in it, is copied
     // to every row; the horizontal lines are black rows.
     std::vector<QRgb> Across(static_cast<std::size_t>(D.Width), qRgb(255, 255, 255));
     for (const int Line : D.ColumnLines)
         std::fill_n(Across.begin() + Line, D.LineWidth, qRgb(0, 0, 0));
-    for (int Y = 0; Y < Grid.height(); ++Y)
-        std::copy(Across.begin(), Across.end(), reinterpret_cast<QRgb *>(Grid.scanLine(Y)));
+    const auto Row = [&](int Y) { return reinterpret_cast<QRgb *>(Image.scanLine(At.y() + Y)) + At.x(); };
+    for (int Y = 0; Y < D.Height; ++Y)
+        std::copy(Across.begin(), Across.end(), Row(Y));
     for (const int Line : D.RowLines)
         for (int W = 0; W < D.LineWidth; ++W)
-            std::fill_n(reinterpret_cast<QRgb *>(Grid.scanLine(Line + W)), D.Width, qRgb(0, 0, 0));
+            std::fill_n(Row(Line + W), D.Width, qRgb(0, 0, 0));
+}
+
+QImage Grid(double Ratio)
+{
+    const TDeviceGrid D = TDeviceGrid::At(Ratio);
+    QImage Grid(D.Width, D.Height, QImage::Format_RGB32);
+    DrawGrid(Grid, {0, 0}, Ratio);
     return Grid;
 }
 
