@@ -1,8 +1,8 @@
 // The game, started as the program starts it, against a bare Qt window of
 // the same size, in the same run: time from process start to the window's first
-// paint, and peak memory, also for the game on a screen of device pixel
-// ratio 2 (QT_SCALE_FACTOR=2); then the CPU time the game uses while a
-// winning line pulses and while idle.
+// paint, and peak memory, also for the game on screens of device pixel
+// ratios 1.25 to 3 (QT_SCALE_FACTOR) against 1; then the CPU time the game
+// uses while a winning line pulses and while idle.
 //
 //     window_bench [runs]
 //
@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -234,29 +235,29 @@ int main(int argc, char **argv)
         return 1;
     Self[Length] = '\0';
 
-    std::vector<double> GameTimes, BareTimes, TextTimes, GameMemory, BareMemory, Game2Times, Game2Memory,
-        Game15Times;
+    // The game at each device pixel ratio a laptop's screen uses, 1 first.
+    const char *const Ratios[] = {"1", "1.25", "1.5", "1.75", "2", "2.5", "3"};
+    constexpr std::size_t RatioCount = std::size(Ratios);
+    std::vector<double> BareTimes, TextTimes, BareMemory;
+    std::vector<std::vector<double>> GameTimes(RatioCount), GameMemory(RatioCount);
     Spawn(Self, "--child-bare"); // warm the caches for all
-    Spawn(Self, "--child-game");
-    Spawn(Self, "--child-game", "2");
+    for (const char *Ratio : Ratios)
+        Spawn(Self, "--child-game", Ratio);
     for (int I = 0; I < Runs; ++I) {
         // Alternate, so that all see the same machine.
         const Run Bare = Spawn(Self, "--child-bare");
-        const Run Game = Spawn(Self, "--child-game");
-        const Run Text = Spawn(Self, "--child-text");
-        const Run Game2 = Spawn(Self, "--child-game", "2");
-        const Run Game15 = Spawn(Self, "--child-game", "1.5");
-        Game15Times.push_back(Game15.Milliseconds);
-        TextTimes.push_back(Text.Milliseconds);
         BareTimes.push_back(Bare.Milliseconds);
-        GameTimes.push_back(Game.Milliseconds);
-        Game2Times.push_back(Game2.Milliseconds);
         BareMemory.push_back(static_cast<double>(Bare.PeakKilobytes));
-        GameMemory.push_back(static_cast<double>(Game.PeakKilobytes));
-        Game2Memory.push_back(static_cast<double>(Game2.PeakKilobytes));
+        for (std::size_t R = 0; R < RatioCount; ++R) {
+            const Run Game = Spawn(Self, "--child-game", Ratios[R]);
+            GameTimes[R].push_back(Game.Milliseconds);
+            GameMemory[R].push_back(static_cast<double>(Game.PeakKilobytes));
+            if (R == 0)
+                TextTimes.push_back(Spawn(Self, "--child-text").Milliseconds);
+        }
     }
-    const double GameTime = Median(GameTimes), BareTime = Median(BareTimes);
-    const double GameMem = Median(GameMemory), BareMem = Median(BareMemory);
+    const double GameTime = Median(GameTimes[0]), BareTime = Median(BareTimes);
+    const double GameMem = Median(GameMemory[0]), BareMem = Median(BareMemory);
     std::printf("platform: %s, %d runs each, medians\n",
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "the display's", Runs);
     std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (goal: at most 1.3)\n",
@@ -266,14 +267,13 @@ int main(int argc, char **argv)
         Median(TextTimes), GameTime / Median(TextTimes));
     std::printf("peak memory:          game %.1f MiB, bare window %.1f MiB, ratio %.2f (goal: at most 1.3)\n",
                 GameMem / 1024, BareMem / 1024, GameMem / BareMem);
-    const double Game2Time = Median(Game2Times), Game2Mem = Median(Game2Memory);
-    std::printf(
-        "at device pixel ratio 2: start to first paint %.1f ms, %.2f times that at 1 (goal: at most 1.3)\n",
-        Game2Time, Game2Time / GameTime);
-    std::printf("                         peak memory %.1f MiB, %.2f times that at 1 (goal: at most 1.3)\n",
-                Game2Mem / 1024, Game2Mem / GameMem);
-    std::printf("at device pixel ratio 1.5 (pictures drawn at start-up): %.1f ms, %.2f times that at 1\n",
-                Median(Game15Times), Median(Game15Times) / GameTime);
+    std::printf("at each device pixel ratio, against 1 (goal for the start: at most 1.3 times):\n"
+                "    ratio   start to first paint      peak memory\n");
+    for (std::size_t R = 0; R < RatioCount; ++R) {
+        const double Time = Median(GameTimes[R]), Memory = Median(GameMemory[R]);
+        std::printf("    %-5s   %6.1f ms  %4.2f times   %5.1f MiB  %4.2f times\n", Ratios[R], Time,
+                    Time / GameTime, Memory / 1024, Memory / GameMem);
+    }
 
     const Run Cpu = Spawn(Self, "--child-cpu");
     double Pulsing = 0, Idle = 0;
