@@ -82,6 +82,7 @@ TEST_F(HighDensity, TheWindowHasTheScaledSize)
               QSize(std::lround(TfrmMain::ClientWidth * Ratio), std::lround(TfrmMain::ClientHeight * Ratio)));
     EXPECT_EQ(Main.size(), QSize(TfrmMain::ClientWidth, TfrmMain::ClientHeight))
         << "in the window's own pixels, the design's size";
+    EXPECT_EQ(Main.grab().devicePixelRatio(), Ratio) << "the window's ratio, not only its screen's";
     EXPECT_EQ(Main.SkinImage->Picture().devicePixelRatio(), Ratio);
     EXPECT_EQ(Main.GrilleImage->Picture().devicePixelRatio(), Ratio);
 }
