@@ -30,10 +30,13 @@ TDeviceGrid TDeviceGrid::At(double Ratio)
     TDeviceGrid G;
     G.Ratio = Ratio;
     G.LineWidth = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::floor(Ratio)));
-    // Whole device pixels inside the control's box, which a fractional
-    // ratio may end inside a pixel.
-    G.Width = static_cast<std::int32_t>(std::floor(Grid::PictureWidth * Ratio + 1e-9));
-    G.Height = static_cast<std::int32_t>(std::floor(Grid::PictureHeight * Ratio + 1e-9));
+    // The device pixels of the control's box in the window, its corner and
+    // its far edge each rounded to a whole device pixel as the window places
+    // the control: the picture fills them, no more, no less.
+    G.Width =
+        DevicePixels(Grid::WindowLeft + Grid::PictureWidth, Ratio) - DevicePixels(Grid::WindowLeft, Ratio);
+    G.Height =
+        DevicePixels(Grid::WindowTop + Grid::PictureHeight, Ratio) - DevicePixels(Grid::WindowTop, Ratio);
     G.FrameSize = DevicePixels(Grid::CellSize, Ratio);
     for (std::int32_t K = 0; K < Grid::Columns; ++K)
         G.ColumnLines[static_cast<std::size_t>(K)] = DevicePixels(K * Grid::Pitch, Ratio);

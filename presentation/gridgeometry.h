@@ -28,7 +28,8 @@ struct TGridGeometry {
 // The grid as it is drawn on a screen of a given device pixel ratio, in
 // device pixels. Its lines snap to whole device pixels and all have one
 // width, LineWidth; each sits where the ratio puts its logical line,
-// rounded, so cells differ by a device pixel at most. A piece's frame is
+// rounded, so cells differ by a device pixel at most. The picture fills the
+// device pixels of its control's box in the window. A piece's frame is
 // FrameSize device pixels square and fits every cell's interior. At ratio 1
 // this is the picture of TGridGeometry to the pixel.
 struct TDeviceGrid {

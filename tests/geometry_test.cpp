@@ -114,8 +114,11 @@ TEST_P(DeviceGridAtRatio, LinesOfOneWidthAndCellsThatHoldAFrame)
 {
     const double R = GetParam();
     const TDeviceGrid D = TDeviceGrid::At(R);
-    EXPECT_EQ(D.Width, std::floor(288 * R));
-    EXPECT_EQ(D.Height, std::floor(247 * R));
+    // The picture fills its control's box in the window, 288 x 247 at
+    // (21, 121): the device pixels from its corner to its far edge, each
+    // rounded as the window places the control.
+    EXPECT_EQ(D.Width, std::lround((21 + 288) * R) - std::lround(21 * R));
+    EXPECT_EQ(D.Height, std::lround((121 + 247) * R) - std::lround(121 * R));
     EXPECT_EQ(D.FrameSize, std::lround(40 * R));
     EXPECT_GE(D.LineWidth, 1);
     EXPECT_LE(D.LineWidth, R);

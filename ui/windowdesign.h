@@ -4,6 +4,8 @@
 // the players' default names, the labels' layout and colours. The windows
 // are built from them; tests and benchmarks take them from here too.
 
+#include "boarddesign.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QPoint>
@@ -17,7 +19,7 @@ inline constexpr const char *DefaultPlayer1Name = "Tamsel";
 inline constexpr const char *DefaultPlayer2Name = "Brudo";
 
 // The grid picture's place in the window.
-inline constexpr QPoint GridPosition{21, 121};
+inline constexpr QPoint GridPosition{Grid::WindowLeft, Grid::WindowTop};
 
 // The turn circle, beside the name of the player whose turn it is.
 inline constexpr int CircleLeft = 264;
