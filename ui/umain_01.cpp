@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 namespace {
@@ -97,6 +98,12 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::CreateLayout()
 {
+    // Away from ratio 1 the background and the grid are drawn: on another
+    // thread, while this one reads the system's fonts.
+    const double Ratio = StartRatio();
+    std::future<std::pair<QImage, QImage>> Drawn =
+        std::async(Ratio == 1 ? std::launch::deferred : std::launch::async,
+                   [Ratio] { return std::pair(Pictures::Background(Ratio), Pictures::Grid(Ratio)); });
     setWindowTitle(tr("Colvane 4 - Par « Vaskrin  »"));
     setWindowIcon(Pictures::WindowIcon());
     setFixedSize(ClientWidth, ClientHeight);
@@ -116,7 +123,8 @@ void TfrmMain::CreateLayout()
 
     // Creation order is drawing order: later controls lie over earlier ones.
     SkinImage = new TImage(this);
-    SkinImage->SetPicture(Pictures::Background(StartRatio()));
+    const auto [Background, GridPicture] = Drawn.get();
+    SkinImage->SetPicture(Background);
     SkinImage->move(0, 0);
     SkinImage->setMouseTracking(false);
 
@@ -159,7 +167,7 @@ void TfrmMain::CreateLayout()
     connect(cmdExit, &TLabel::clicked, this, &TfrmMain::cmdExitClick);
 
     GrilleImage = new TImage(this);
-    GrilleImage->SetPicture(Pictures::Grid(StartRatio()));
+    GrilleImage->SetPicture(GridPicture);
     GrilleImage->move(GridPosition);
     GrilleImage->setCursor(Qt::PointingHandCursor);
     connect(GrilleImage, &TImage::clicked, this, &TfrmMain::GrilleImageClick);
