@@ -13,9 +13,11 @@ test: build build-sanitize
 bench: build
 	for b in build/default/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
 
-# The Debian package, in build/default: colvane4_<version>_<arch>.deb
-package: build
-	cd build/default && cpack -G DEB
+# The Debian source package and the game's package with its -dbgsym, built
+# by dpkg-buildpackage with the whole suite, and checked (lintian among
+# others), in build/package: colvane4_<version>_<arch>.deb
+package: deps
+	./scripts/build-package build/package
 
 pictures: deps
 	cmake --preset default >/dev/null

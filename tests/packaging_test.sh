@@ -1,6 +1,5 @@
 #!/bin/sh
-# Checks of what the game installs and of its Debian package, one check a
-# call:
+# Checks of what the game installs, one check a call:
 #
 #     packaging_test.sh CHECK BUILD_DIR WORK_DIR
 #
@@ -9,9 +8,6 @@
 # validate   the menu entry and the AppStream metadata pass Debian's
 #            validators without an error or a warning
 # icons      each installed icon has the size its folder names
-# package    CPack builds the package; its control names the Qt libraries
-#            and the fonts, its contents are the install tree, and lintian
-#            finds no error and no warning
 # launch     the menu entry's Exec line, run from the install tree, opens
 #            the game's window (the smoke test)
 # The checks after install read WORK_DIR/root.
@@ -53,25 +49,6 @@ icons)
         COUNT=$((COUNT + 1))
     done
     [ "$COUNT" -gt 0 ] || fail "no icon installed"
-    ;;
-package)
-    rm -rf "$WORK/package"
-    cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
-        { cat "$WORK/cpack.log"; fail "cpack failed"; }
-    DEB=$(ls "$WORK"/package/colvane4_*.deb 2>/dev/null | head -n 1)
-    [ -n "$DEB" ] || fail "no package built"
-    INFO=$(dpkg-deb --field "$DEB" Depends Section)
-    echo "$INFO"
-    for NEED in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation fonts-dejavu-core; do
-        echo "$INFO" | grep -q "$NEED" || fail "Depends does not name $NEED"
-    done
-    echo "$INFO" | grep -qx 'Section: games' || fail "not in the games section"
-    dpkg-deb --contents "$DEB" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort >"$WORK/packaged.txt"
-    diff -u "$WORK/installed.txt" "$WORK/packaged.txt" || fail "the package's contents differ from the install tree"
-    # lintian refuses nothing as root, only warns that it is root.
-    lintian --display-info --pedantic "$DEB" >"$WORK/lintian.txt" 2>&1
-    cat "$WORK/lintian.txt"
-    if grep -E '^(E|W):' "$WORK/lintian.txt"; then fail "lintian reports the errors or warnings above"; fi
     ;;
 launch)
     EXEC=$(sed -n 's/^Exec=//p' "$ROOT/usr/share/applications/$APP_ID.desktop")
