@@ -1,7 +1,7 @@
 # Two commands for a fresh Debian 12 machine: `make run` and `make test`.
 # Both install what is missing, then configure and build.
 
-.PHONY: run test build build-sanitize deps bench pictures package clean
+.PHONY: run test build build-sanitize deps bench pictures package reproducible clean
 
 run: build
 	./build/default/ui/Colvane4
@@ -18,6 +18,11 @@ bench: build
 # others), in build/package: colvane4_<version>_<arch>.deb
 package: deps
 	./scripts/build-package build/package
+
+# The package, then a second build of it in another folder, at another
+# time, which must give the same packages to the bit.
+reproducible: package
+	./scripts/check-reproducible build/package
 
 pictures: deps
 	cmake --preset default >/dev/null
