@@ -78,10 +78,11 @@ void WatchTheGame()
 }
 Q_COREAPP_STARTUP_FUNCTION(WatchTheGame)
 
-int ChildGame(int argc, char **argv)
+int ChildGame(char **argv)
 {
     WatchGame = true;
-    return RunGame(argc, argv);
+    // The program alone, as a player starts it: without the child's flag.
+    return RunGame(1, argv);
 }
 
 // The bare window; with one line of text, it shows the floor that the
@@ -220,7 +221,7 @@ int main(int argc, char **argv)
     if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 2 && std::strcmp(argv[1], "--child-game") == 0)
-        return ChildGame(argc, argv);
+        return ChildGame(argv);
     if (argc == 2 && std::strcmp(argv[1], "--child-bare") == 0)
         return ChildBare(argc, argv, false);
     if (argc == 2 && std::strcmp(argv[1], "--child-text") == 0)

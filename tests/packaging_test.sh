@@ -8,6 +8,9 @@
 # validate   the menu entry and the AppStream metadata pass Debian's
 #            validators without an error or a warning
 # icons      each installed icon has the size its folder names
+# manual     the manual pages, in English and in French, render without a
+#            warning and document the command line: the game's options,
+#            Qt's, and the three exit statuses
 # launch     the menu entry's Exec line, run from the install tree, opens
 #            the game's window (the smoke test)
 # The checks after install read WORK_DIR/root.
@@ -49,6 +52,20 @@ icons)
         COUNT=$((COUNT + 1))
     done
     [ "$COUNT" -gt 0 ] || fail "no icon installed"
+    ;;
+manual)
+    for PAGE in "$ROOT/usr/share/man/man6/Colvane4.6.gz" "$ROOT/usr/share/man/fr/man6/Colvane4.6.gz"; do
+        [ -f "$PAGE" ] || fail "no $PAGE"
+        WARNINGS=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$PAGE" 2>&1 >/dev/null)
+        [ -z "$WARNINGS" ] || fail "$PAGE: $WARNINGS"
+        gzip -dc "$PAGE" >"$WORK/page.6"
+        for OPTION in -h --help -v --version -platform -display -style -reverse -platformtheme -session; do
+            grep -qF -- "$(echo "$OPTION" | sed 's/-/\\-/g')" "$WORK/page.6" || fail "$PAGE does not name $OPTION"
+        done
+        for STATUS in 0 1 2; do
+            grep -qx ".B $STATUS" "$WORK/page.6" || fail "$PAGE does not give the exit status $STATUS"
+        done
+    done
     ;;
 launch)
     EXEC=$(sed -n 's/^Exec=//p' "$ROOT/usr/share/applications/$APP_ID.desktop")

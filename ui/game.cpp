@@ -1,9 +1,11 @@
 #include "game.h"
 
 #include "application.h"
+#include "commandline.h"
 #include "messageboxes.h"
 #include "pictures.h"
 #include "shutdown.h"
+#include "startguard.h"
 #include "umain_01.h"
 #include "uparam.h"
 
@@ -31,8 +33,26 @@ private:
 
 int RunGame(int argc, char **argv)
 {
+    QStringList Arguments;
+    for (int I = 0; I < argc; ++I)
+        Arguments << QString::fromLocal8Bit(argv[I]);
+    const TCommandLine Line = ReadCommandLine(Arguments);
+    switch (Line.Action) {
+    case TCommandLine::ShowHelp:
+    case TCommandLine::ShowVersion:
+        std::fputs(qUtf8Printable(Line.Text), stdout);
+        return EXIT_SUCCESS;
+    case TCommandLine::Refuse:
+        std::fputs(qUtf8Printable(Line.Text), stderr);
+        return CommandLineRefused;
+    case TCommandLine::Play:
+        break;
+    }
+
     TShutdownGuard Shutdown(std::chrono::seconds(5));
+    TStartGuard Guard(Line.Program, Line.Platform);
     TApplication Application(argc, argv);
+    Guard.Release();
     // Ties the window to the menu entry, for task bars and compositors.
     QGuiApplication::setDesktopFileName(QStringLiteral(COLVANE_APP_ID));
 

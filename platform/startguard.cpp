@@ -1,0 +1,61 @@
+#include "startguard.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt's message handler is a plain function: it finds the guard here while
+// one guards.
+TStartGuard *Guarding = nullptr;
+
+} // namespace
+
+TStartGuard::TStartGuard(const QString &Program, const QString &Platform)
+    : FPassOn(qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+{
+    QString Asked = Platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : Platform;
+    FFailure =
+        Program + QStringLiteral("\u00a0: impossible d'ouvrir la fenêtre du jeu\u00a0: aucun affichage "
+                                 "graphique n'est accessible");
+    if (!Asked.isEmpty())
+        FFailure += QStringLiteral(" avec la plateforme «\u00a0%1\u00a0»").arg(Asked);
+    FFailure += QStringLiteral(".\n");
+    Guarding = this;
+    FPrevious = qInstallMessageHandler(Handle);
+}
+
+TStartGuard::~TStartGuard()
+{
+    Release();
+}
+
+void TStartGuard::Release()
+{
+    if (Guarding != this)
+        return;
+    qInstallMessageHandler(FPrevious);
+    Guarding = nullptr;
+    for (const THeld &Held : FHeld) {
+        const QMessageLogContext Context(Held.File.constData(), Held.Line, Held.Function.constData(),
+                                         Held.Category.constData());
+        FPrevious(Held.Type, Context, Held.Text);
+    }
+    FHeld.clear();
+}
+
+void TStartGuard::Handle(QtMsgType Type, const QMessageLogContext &Context, const QString &Text)
+{
+    TStartGuard *Guard = Guarding;
+    if (Guard->FPassOn)
+        Guard->FPrevious(Type, Context, Text);
+    if (Type == QtFatalMsg) {
+        // Qt would abort once this returns: end here, with no core and
+        // nothing else run, as nothing of the game exists yet.
+        std::fputs(qUtf8Printable(Guard->FFailure), stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (!Guard->FPassOn)
+        Guard->FHeld.push_back({Type, Context.file, Context.function, Context.category, Context.line, Text});
+}

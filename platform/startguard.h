@@ -1,0 +1,43 @@
+#pragma once
+
+// Reaching the window system can fail: no display to reach, no platform
+// plugin for it. Qt then prints its own lines, in English, and aborts,
+// which leaves a core where cores are kept. While a TStartGuard guards the
+// making of the application object, such a failure ends the program
+// instead with one French line on standard error and the status 1. What
+// Qt says on a start that succeeds is passed on once the start is over, as
+// it would have been; with QT_DEBUG_PLUGINS set, everything Qt says is
+// passed on at once, for whoever looks for why a start fails.
+
+#include <QByteArray>
+#include <QString>
+#include <QtMessageHandler>
+
+#include <vector>
+
+class TStartGuard {
+public:
+    // Program names the program in the message; Platform is the platform
+    // asked for on the command line, if any.
+    TStartGuard(const QString &Program, const QString &Platform);
+    ~TStartGuard();
+    TStartGuard(const TStartGuard &) = delete;
+    TStartGuard &operator=(const TStartGuard &) = delete;
+
+    // The start is over: passes on what Qt said, and guards no more.
+    void Release();
+
+private:
+    struct THeld {
+        QtMsgType Type;
+        QByteArray File, Function, Category;
+        int Line;
+        QString Text;
+    };
+    static void Handle(QtMsgType Type, const QMessageLogContext &Context, const QString &Text);
+
+    QString FFailure;
+    bool FPassOn;
+    QtMessageHandler FPrevious;
+    std::vector<THeld> FHeld;
+};

@@ -1,0 +1,133 @@
+// Guards the program's command line: Qt's own options pass to Qt, the
+// game's two options print French texts, and anything else is refused
+// with a French reason, all in French typography.
+#include "commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LineCase {
+    std::vector<const char *> Arguments; // after the program's name
+    TCommandLine::TAction Action;
+    const char *Says;     // in the text printed
+    const char *Platform; // asked for
+};
+
+void PrintTo(const LineCase &C, std::ostream *Out)
+{
+    *Out << "Colvane4";
+    for (const char *A : C.Arguments)
+        *Out << ' ' << A;
+}
+
+const LineCase Lines[] = {
+    {{}, TCommandLine::Play, "", ""},
+    {{"-platform", "offscreen"}, TCommandLine::Play, "", "offscreen"},
+    {{"--platform", "xcb"}, TCommandLine::Play, "", "xcb"},
+    {{"-display", ":1", "-style", "Fusion", "-reverse"}, TCommandLine::Play, "", ""},
+    {{"-style=Fusion", "-stylesheet", "jeu.qss", "-widgetcount", "-nograb"}, TCommandLine::Play, "", ""},
+    {{"-qwindowgeometry", "332x450+0+0", "-session", "1234_5678", "-name", "jeu"},
+     TCommandLine::Play,
+     "",
+     ""},
+    {{"--help"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4 [OPTION]...\n", ""},
+    {{"-h"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4 [OPTION]...\n", ""},
+    {{"-platform", "offscreen", "--help"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4", ""},
+    {{"--help", "--version"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4", ""},
+    {{"--version"}, TCommandLine::ShowVersion, "Colvane 4 ", ""},
+    {{"-v"}, TCommandLine::ShowVersion, "Colvane 4 ", ""},
+    {{"--foo"}, TCommandLine::Refuse, "Colvane4\u00a0: option inconnue\u00a0: --foo\n", ""},
+    {{"-x"}, TCommandLine::Refuse, "Colvane4\u00a0: option inconnue\u00a0: -x\n", ""},
+    {{"-hv"}, TCommandLine::Refuse, "Colvane4\u00a0: option inconnue\u00a0: -hv\n", ""},
+    {{"--help=oui"}, TCommandLine::Refuse, "Colvane4\u00a0: l'option --help ne prend pas de valeur\n", ""},
+    {{"-reverse=oui"},
+     TCommandLine::Refuse,
+     "Colvane4\u00a0: l'option -reverse ne prend pas de valeur\n",
+     ""},
+    {{"partie"}, TCommandLine::Refuse, "Colvane4\u00a0: argument inattendu\u00a0: partie\n", ""},
+    {{"--", "-v"}, TCommandLine::Refuse, "Colvane4\u00a0: argument inattendu\u00a0: -v\n", ""},
+    {{"-platform"}, TCommandLine::Refuse, "Colvane4\u00a0: l'option -platform demande une valeur\n", ""},
+};
+
+class CommandLine : public ::testing::TestWithParam<LineCase> {};
+
+TCommandLine Read(const std::vector<const char *> &Arguments, const char *Program = "/usr/games/Colvane4")
+{
+    QStringList List{QString::fromUtf8(Program)};
+    for (const char *A : Arguments)
+        List << QString::fromUtf8(A);
+    return ReadCommandLine(List);
+}
+
+// The version of the latest entry of the game's change log.
+std::string ChangelogVersion()
+{
+    std::ifstream Changelog(CHANGELOG_PATH);
+    std::string Head;
+    std::getline(Changelog, Head);
+    std::smatch Match;
+    return std::regex_search(Head, Match, std::regex(R"(^colvane4 \(([^)]+)\))")) ? Match[1].str() : "";
+}
+
+} // namespace
+
+TEST_P(CommandLine, IsReadAsQtAndTheGameMeanIt)
+{
+    const LineCase &C = GetParam();
+    const TCommandLine Line = Read(C.Arguments);
+    EXPECT_EQ(Line.Action, C.Action);
+    EXPECT_EQ(Line.Platform.toStdString(), C.Platform);
+    EXPECT_NE(Line.Text.indexOf(QString::fromUtf8(C.Says)), -1) << Line.Text.toStdString();
+    if (C.Action == TCommandLine::Play) {
+        EXPECT_TRUE(Line.Text.isEmpty());
+    }
+    if (C.Action == TCommandLine::Refuse) {
+        EXPECT_TRUE(Line.Text.endsWith(
+            QString::fromUtf8("Essayez «\u00a0Colvane4 --help\u00a0» pour en savoir plus.\n")))
+            << Line.Text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(Lines));
+
+TEST(CommandLineTexts, TheHelpNamesTheGamesOptionsAndPointsToQtsInTheManual)
+{
+    const QString Help = Read({"--help"}, "colvane4").Text;
+    for (const char *Says : {"Utilisation\u00a0: colvane4 [OPTION]...\n", "-h, --help", "-v, --version",
+                             "-platform", "-display", "-style", "-reverse", "«\u00a0man colvane4\u00a0»"})
+        EXPECT_NE(Help.indexOf(QString::fromUtf8(Says)), -1) << Says << " in:\n" << Help.toStdString();
+    for (const QString &Line : Help.split('\n'))
+        EXPECT_LE(Line.size(), 80) << Line.toStdString();
+}
+
+TEST(CommandLineTexts, TheVersionIsTheChangelogsWithTheLicences)
+{
+    const std::string Version = ChangelogVersion();
+    ASSERT_FALSE(Version.empty());
+    const QString Text = Read({"--version"}).Text;
+    EXPECT_TRUE(Text.startsWith(QString::fromStdString("Colvane 4 " + Version + "\n"))) << Text.toStdString();
+    for (const char *Says : {"Copyright © 2026 The Colvane 4 developers", "GNU GPL version 3 ou ultérieure",
+                             "SIL Open Font License 1.1"})
+        EXPECT_NE(Text.indexOf(QString::fromUtf8(Says)), -1) << Says;
+}
+
+TEST(CommandLineTexts, FollowFrenchTypography)
+{
+    // A no-break space before ":" and ";", and inside guillemets; never a
+    // plain one.
+    for (const auto &Arguments :
+         std::vector<std::vector<const char *>>{{"--help"}, {"--version"}, {"--foo"}}) {
+        const QString Text = Read(Arguments).Text;
+        for (const char *Wrong : {" :", " ;", "« ", " »"})
+            EXPECT_EQ(Text.indexOf(QLatin1String(Wrong)), -1)
+                << "\"" << Wrong << "\" in " << Arguments.front() << ":\n"
+                << Text.toStdString();
+        EXPECT_NE(Text.indexOf(QString::fromUtf8("\u00a0:")), -1) << Arguments.front();
+    }
+}

@@ -1,0 +1,135 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// French typography: a no-break space before ":" and inside guillemets.
+const QString Colon = QStringLiteral("\u00a0:");
+const QString OpenQuote = QStringLiteral("«\u00a0");
+const QString CloseQuote = QStringLiteral("\u00a0»");
+
+// The options Qt reads from the command line itself (QGuiApplication,
+// QApplication, and the X11 platform): accepted, and left to Qt.
+const char *const QtValueOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "geometry",
+                                      "qwindowicon",
+                                      "icon",
+                                      "qwindowtitle",
+                                      "title",
+                                      "session",
+                                      "display",
+                                      "name",
+                                      "visual",
+                                      "style",
+                                      "stylesheet",
+                                      "qmljsdebugger"};
+const char *const QtFlagOptions[] = {"reverse", "nograb", "dograb", "testability", "widgetcount"};
+
+QString HelpText(const QString &Program)
+{
+    return QStringLiteral("Utilisation") + Colon + QStringLiteral(" %1 [OPTION]...\n").arg(Program) +
+           QStringLiteral("Ouvre Colvane 4, le jeu à deux où l'on aligne quatre pions dans une grille\n"
+                          "verticale.\n"
+                          "\n"
+                          "  -h, --help       affiche cette aide et quitte\n"
+                          "  -v, --version    affiche la version et quitte\n"
+                          "\n"
+                          "Les options de Qt valent aussi, par exemple -platform NOM, -display AFFICHAGE,\n"
+                          "-style STYLE ou -reverse") +
+           Colon + QStringLiteral(" voir ") + OpenQuote + QStringLiteral("man %1").arg(Program) + CloseQuote +
+           QStringLiteral(".\n");
+}
+
+QString VersionText()
+{
+    return QStringLiteral("Colvane 4 " COLVANE_VERSION "\n"
+                          "Copyright © 2026 The Colvane 4 developers\n"
+                          "Licence GPLv3+") +
+           Colon +
+           QStringLiteral(" GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+                          "Ceci est un logiciel libre") +
+           Colon +
+           QStringLiteral(" vous êtes libre de le modifier et de le redistribuer.\n"
+                          "Ce logiciel n'est accompagné d'aucune garantie, dans les limites permises\n"
+                          "par la loi. Les contours des titres viennent de la police Liberation Serif\n"
+                          "2.1.5, sous la licence SIL Open Font License 1.1.\n");
+}
+
+// An option's name without its dashes.
+QString Bare(const QString &Typed)
+{
+    return QString(Typed).remove(QRegularExpression(QStringLiteral("^-+")));
+}
+
+// The argument as typed that named an option, without its value.
+QString AsTyped(const QStringList &Arguments, const QString &Name)
+{
+    for (const QString &Argument : Arguments.mid(1)) {
+        const QString Typed = Argument.section(QLatin1Char('='), 0, 0);
+        if (Typed.startsWith(QLatin1Char('-')) && Bare(Typed) == Name)
+            return Typed;
+    }
+    return QStringLiteral("--") + Name;
+}
+
+TCommandLine Refused(const QString &Program, const QString &Why)
+{
+    return {TCommandLine::Refuse,
+            Program + Colon + QLatin1Char(' ') + Why + QStringLiteral("\nEssayez ") + OpenQuote + Program +
+                QStringLiteral(" --help") + CloseQuote + QStringLiteral(" pour en savoir plus.\n"),
+            Program,
+            {}};
+}
+
+} // namespace
+
+TCommandLine ReadCommandLine(const QStringList &Arguments)
+{
+    const QString Program =
+        Arguments.isEmpty() ? QStringLiteral("colvane4") : QFileInfo(Arguments.first()).fileName();
+
+    QCommandLineParser Parser;
+    // Qt's options take one dash (-platform); ours take one or two.
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption Help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption Version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    Parser.addOption(Help);
+    Parser.addOption(Version);
+    for (const char *Name : QtValueOptions)
+        Parser.addOption(QCommandLineOption(QLatin1String(Name), {}, QStringLiteral("value")));
+    QStringList Flags = Help.names() + Version.names();
+    for (const char *Name : QtFlagOptions) {
+        Parser.addOption(QCommandLineOption(QLatin1String(Name)));
+        Flags << QLatin1String(Name);
+    }
+
+    if (!Parser.parse(Arguments)) {
+        if (!Parser.unknownOptionNames().isEmpty())
+            return Refused(Program, QStringLiteral("option inconnue") + Colon + QLatin1Char(' ') +
+                                        AsTyped(Arguments, Parser.unknownOptionNames().first()));
+        // Else an option was given a value it does not take, or one that
+        // takes a value has none, which is only at the end of the line.
+        for (const QString &Argument : Arguments.mid(1)) {
+            const QString Typed = Argument.section(QLatin1Char('='), 0, 0);
+            if (Argument.startsWith(QLatin1Char('-')) && Argument.contains(QLatin1Char('=')) &&
+                Flags.contains(Bare(Typed)))
+                return Refused(Program, QStringLiteral("l'option %1 ne prend pas de valeur").arg(Typed));
+        }
+        return Refused(Program, QStringLiteral("l'option %1 demande une valeur").arg(Arguments.last()));
+    }
+    if (!Parser.positionalArguments().isEmpty())
+        return Refused(Program, QStringLiteral("argument inattendu") + Colon + QLatin1Char(' ') +
+                                    Parser.positionalArguments().first());
+    if (Parser.isSet(Help))
+        return {TCommandLine::ShowHelp, HelpText(Program), Program, {}};
+    if (Parser.isSet(Version))
+        return {TCommandLine::ShowVersion, VersionText(), Program, {}};
+    return {TCommandLine::Play, {}, Program, Parser.value(QStringLiteral("platform"))};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the program's command line asks for. The game takes two options of
+// its own, -h/--help and -v/--version, which print French texts, and Qt's
+// options (-platform, -display, -style, -reverse...), which it leaves to
+// Qt; anything else is refused with a French message. The line is read
+// before the window system is reached, so that --help and --version work
+// without a display.
+
+#include <QString>
+#include <QStringList>
+
+struct TCommandLine {
+    enum TAction { Play, ShowHelp, ShowVersion, Refuse };
+    TAction Action = Play;
+    // The help or the version to print on standard output, or why the line
+    // is refused, for standard error; each line ends with a newline.
+    QString Text;
+    // The program's name as it was started, for its messages.
+    QString Program;
+    // The platform asked for with -platform, empty when none.
+    QString Platform;
+};
+
+// Reads the program's arguments, the program's name first.
+TCommandLine ReadCommandLine(const QStringList &Arguments);
+
+// The exit status of a refused command line.
+inline constexpr int CommandLineRefused = 2;
