@@ -34,7 +34,8 @@ QImage BackgroundOn(const QImage &Backdrop, double Ratio);
 QImage Player1Frames(double Ratio); // ARGB32, four frames side by side, transparent around the piece
 QImage Player2Frames(double Ratio);
 
-// The 32-pixel icon, and the icon at each size of the desktop's theme.
+// The 32-pixel icon, and the icon at each size of the desktop's theme:
+// pixel art that fills its square at 16 to 32, a finer drawing above.
 QImage Icon();
 QImage ThemeIcon(int Size);
 inline constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace Drawing {
 
@@ -39,26 +40,73 @@ QImage DrawIcon()
 // The same pieces as the 32-pixel icon, rows from the top.
 const char *const IconHoles[6] = {"wwwwwww", "ywwwwww", "rywwwwy", "rrywwry", "yryryyy", "ryyryyr"};
 
-// The icon for the small sizes, drawn on whole pixels so that every hole
-// stays a clear dot: holes of Hole pixels every Pitch pixels on the
-// maroon board, on the white square.
-QImage DrawSmallIcon(int Size, int Pitch, int Hole)
+// The icon for the small sizes, drawn pixel by pixel for its size: the
+// board fills the square's width, on a transparent ground, with the same
+// pieces as the larger icons. Lit from the top left like them: the frame
+// is lighter along its top and left and thicker and darker along its
+// bottom and right (where a pixel is left over), an empty hole has a
+// shadow under its upper rim and a piece a glint at its top left, where a
+// hole has room for them.
+struct PixelIconDesign {
+    int Size, Hole;               // the side of a hole; bars between holes are 1 pixel
+    int Left, Right, Top, Bottom; // the frame's widths
+    int BoardTop;                 // the board's first row
+};
+const PixelIconDesign PixelIcons[] = {
+    {16, 1, 1, 2, 1, 2, 1},
+    {22, 2, 1, 1, 1, 2, 1},
+    {24, 2, 2, 2, 2, 3, 1},
+    {32, 3, 2, 3, 2, 3, 2},
+};
+
+QImage DrawPixelIcon(const PixelIconDesign &D)
 {
-    QImage Icon(Size, Size, QImage::Format_ARGB32);
-    Icon.fill(qRgb(255, 255, 255));
-    const int BoardWidth = 7 * Pitch + (Pitch - Hole), BoardHeight = 6 * Pitch + (Pitch - Hole);
-    const int Left = (Size - BoardWidth) / 2, Top = (Size - BoardHeight + 1) / 2;
-    for (int Y = Top; Y < Top + BoardHeight; ++Y)
-        for (int X = Left; X < Left + BoardWidth; ++X)
-            Icon.setPixel(X, Y, qRgb(128, 0, 0));
+    const QRgb Board = qRgb(128, 0, 0), Lit = qRgb(168, 28, 28), Dark = qRgb(84, 0, 0);
+    const int Width = D.Left + 7 * D.Hole + 6 + D.Right, Height = D.Top + 6 * D.Hole + 5 + D.Bottom;
+    const int Left = 0, Top = D.BoardTop, Right = Left + Width - 1, Bottom = Top + Height - 1;
+    QImage Icon(D.Size, D.Size, QImage::Format_ARGB32);
+    Icon.fill(Qt::transparent);
+    for (int Y = Top; Y <= Bottom; ++Y)
+        for (int X = Left; X <= Right; ++X) {
+            QRgb C = Board;
+            if (Y == Top || X == Left)
+                C = Lit;
+            if (Y == Bottom || X == Right)
+                C = Dark;
+            Icon.setPixel(X, Y, C);
+        }
+    // Rounded corners: the corner pixel goes, and at the larger sizes the
+    // two beside it.
+    for (const auto &[X, Y, DX, DY] : {std::array{Left, Top, 1, 1}, std::array{Right, Top, -1, 1},
+                                       std::array{Left, Bottom, 1, -1}, std::array{Right, Bottom, -1, -1}}) {
+        Icon.setPixel(X, Y, qRgba(0, 0, 0, 0));
+        if (D.Hole >= 3) {
+            Icon.setPixel(X + DX, Y, qRgba(0, 0, 0, 0));
+            Icon.setPixel(X, Y + DY, qRgba(0, 0, 0, 0));
+        }
+    }
     for (int J = 0; J < 6; ++J)
         for (int I = 0; I < 7; ++I) {
             const char H = IconHoles[J][I];
-            const QRgb C = H == 'y' ? qRgb(255, 255, 0) : H == 'r' ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
-            for (int DY = 0; DY < Hole; ++DY)
-                for (int DX = 0; DX < Hole; ++DX)
-                    Icon.setPixel(Left + Pitch - Hole + Pitch * I + DX, Top + Pitch - Hole + Pitch * J + DY,
-                                  C);
+            const int X0 = Left + D.Left + (D.Hole + 1) * I, Y0 = Top + D.Top + (D.Hole + 1) * J;
+            for (int DY = 0; DY < D.Hole; ++DY)
+                for (int DX = 0; DX < D.Hole; ++DX) {
+                    QRgb C = H == 'y' ? qRgb(255, 255, 0) : H == 'r' ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
+                    const bool Rim = D.Hole >= 2 && DY == 0;
+                    const bool Glint = D.Hole >= 2 && DX == 0 && DY == 0;
+                    const bool Shade = D.Hole >= 3 && DX == D.Hole - 1 && DY == D.Hole - 1;
+                    if (H == 'w' && Rim)
+                        C = qRgb(200, 200, 200);
+                    else if (H == 'y' && Glint)
+                        C = qRgb(255, 255, 170);
+                    else if (H == 'r' && Glint)
+                        C = qRgb(255, 140, 140);
+                    else if (H == 'y' && Shade)
+                        C = qRgb(200, 160, 0);
+                    else if (H == 'r' && Shade)
+                        C = qRgb(168, 0, 0);
+                    Icon.setPixel(X0 + DX, Y0 + DY, C);
+                }
         }
     return Icon;
 }
@@ -115,18 +163,10 @@ QImage DrawLargeIcon(int Size)
 // The icon at one of the theme's sizes.
 QImage DrawThemeIcon(int Size)
 {
-    switch (Size) {
-    case 16:
-        return DrawSmallIcon(16, 2, 1);
-    case 22:
-        return DrawSmallIcon(22, 3, 2);
-    case 24:
-        return DrawSmallIcon(24, 3, 2);
-    case 32:
-        return DrawIcon();
-    default:
-        return DrawLargeIcon(Size);
-    }
+    for (const PixelIconDesign &D : PixelIcons)
+        if (D.Size == Size)
+            return DrawPixelIcon(D);
+    return DrawLargeIcon(Size);
 }
 
 } // namespace

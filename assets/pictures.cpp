@@ -76,8 +76,16 @@ QImage At(const char *Name, double Ratio, QImage (*Draw)(double))
     return Image;
 }
 
-// The icon at each of the theme's sizes, each read only when a size is
-// asked for: a window system that asks for none costs nothing at start-up.
+// The window's icon at one of the theme's sizes: at 32 pixels, the game's
+// own icon in its 16 colours, as designed; at the others, the theme's.
+QString WindowIconName(int Size)
+{
+    return Size == 32 ? QStringLiteral("icon.png") : QStringLiteral("icon-%1.png").arg(Size);
+}
+
+// The window's icon at each of the theme's sizes, each read only when a
+// size is asked for: a window system that asks for none costs nothing at
+// start-up.
 class TThemeIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize &Size, QIcon::Mode Mode, QIcon::State State) override
@@ -96,7 +104,7 @@ public:
             }
         QPixmap &Loaded = Cache[Chosen];
         if (Loaded.isNull())
-            Loaded = QPixmap(PathOf(QStringLiteral("icon-%1.png").arg(Chosen)));
+            Loaded = QPixmap(PathOf(WindowIconName(Chosen)));
         QPixmap Result = Chosen == Wanted
                              ? Loaded
                              : Loaded.scaled(Wanted, Wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -189,12 +197,10 @@ QStringList Unreadable()
             Missing << RawName(Name, Ratio);
     // The icons are read only when a window system asks for a size: here
     // each one's header is enough to know it is there, a picture of its size.
-    std::vector<std::pair<QString, int>> Icons{{QStringLiteral("icon.png"), 32}};
     for (const int Size : ThemeIconSizes)
-        Icons.emplace_back(QStringLiteral("icon-%1.png").arg(Size), Size);
-    for (const auto &[Name, Size] : Icons)
-        if (QImageReader Reader(PathOf(Name)); !Reader.canRead() || Reader.size() != QSize(Size, Size))
-            Missing << Name;
+        if (QImageReader Reader(PathOf(WindowIconName(Size)));
+            !Reader.canRead() || Reader.size() != QSize(Size, Size))
+            Missing << WindowIconName(Size);
     return Missing;
 }
 } // namespace Pictures

@@ -19,7 +19,7 @@ QImage Player1Frames(double Ratio = 1); // four 40 x 40 frames side by side, tra
 QImage Player2Frames(double Ratio = 1);
 QImage Icon(); // 32 x 32
 // The icon as windows and the task bar show it, drawn for each of the
-// desktop's icon sizes from 16 to 256 pixels.
+// desktop's icon sizes from 16 to 256 pixels: at 32, Icon() itself.
 QIcon WindowIcon();
 
 // A green check mark, 16 pixels square, for the button that agrees; drawn

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -310,26 +309,94 @@ TEST(Pictures, TheWindowsIconIsDrawnForEverySizeOfTheTheme)
 {
     const QIcon Icon = Pictures::WindowIcon();
     for (const int Size : ThemeIconSizes) {
-        const QImage Own(QString(ASSETS_DIR "/icon-%1.png").arg(Size));
+        // At 32 pixels, the game's own icon, as designed; at the other
+        // sizes, the theme's, each its own picture, not another scaled.
+        const QImage Own =
+            Size == 32 ? Pictures::Icon() : QImage(QString(ASSETS_DIR "/icon-%1.png").arg(Size));
         ASSERT_EQ(Own.size(), QSize(Size, Size));
         EXPECT_TRUE(Icon.availableSizes().contains(QSize(Size, Size))) << Size;
-        // Its own picture, not another size scaled.
         EXPECT_EQ(Icon.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32),
                   Own.convertToFormat(QImage::Format_ARGB32))
             << Size;
     }
-    EXPECT_EQ(QImage(ASSETS_DIR "/icon-32.png").convertToFormat(QImage::Format_ARGB32), Pictures::Icon())
-        << "at 32 pixels, the icon itself";
-    // The small ones keep every hole a clear dot: the 16-pixel one shows
-    // the board's three colours of piece and hole, unblended.
-    QSet<QRgb> Colours;
-    const QImage Small(ASSETS_DIR "/icon-16.png");
-    for (int Y = 0; Y < 16; ++Y)
-        for (int X = 0; X < 16; ++X)
-            Colours.insert(Small.pixel(X, Y) | 0xff000000u);
-    EXPECT_EQ(Colours,
-              (QSet<QRgb>{qRgb(255, 255, 255), qRgb(128, 0, 0), qRgb(255, 255, 0), qRgb(255, 0, 0)}));
 }
+
+// The theme's small icons, each drawn pixel by pixel for its size: the
+// board fills the square's width on a transparent ground, its corners
+// rounded, with the pieces of the game's icon.
+struct SmallIconSpec {
+    int Size;
+    Rect Board;       // the opaque pixels' box
+    int Hole;         // a hole's side
+    int HoleX, HoleY; // the top left pixel of the top left hole
+};
+
+void PrintTo(const SmallIconSpec &S, std::ostream *Out)
+{
+    *Out << S.Size << " pixels";
+}
+
+const SmallIconSpec SmallIcons[] = {
+    {16, {0, 15, 1, 14}, 1, 1, 2},
+    {22, {0, 21, 1, 20}, 2, 1, 2},
+    {24, {0, 23, 1, 22}, 2, 2, 3},
+    {32, {0, 31, 2, 29}, 3, 2, 4},
+};
+
+class SmallThemeIcon : public ::testing::TestWithParam<SmallIconSpec> {};
+
+TEST_P(SmallThemeIcon, FillsItsSquareOnATransparentGroundWithTheIconsPieces)
+{
+    const SmallIconSpec &S = GetParam();
+    const QImage I =
+        QImage(QString(ASSETS_DIR "/icon-%1.png").arg(S.Size)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(I.size(), QSize(S.Size, S.Size));
+
+    EXPECT_EQ(BoxOf(I, {0, S.Size - 1, 0, S.Size - 1}, [](QRgb C) { return qAlpha(C) != 0; }), S.Board);
+    const int Last = S.Size - 1;
+    for (const auto &[X, Y] : {std::pair{0, 0},
+                               {Last, 0},
+                               {0, Last},
+                               {Last, Last},
+                               {0, S.Board.Top},
+                               {Last, S.Board.Top},
+                               {0, S.Board.Bottom},
+                               {Last, S.Board.Bottom}})
+        EXPECT_EQ(qAlpha(I.pixel(X, Y)), 0) << "corner " << X << ", " << Y;
+
+    // Pixel art: every pixel wholly opaque or wholly clear, in a few
+    // colours, the board's maroon the commonest.
+    std::map<QRgb, int> Counts;
+    for (int Y = 0; Y < S.Size; ++Y)
+        for (int X = 0; X < S.Size; ++X) {
+            const QRgb C = I.pixel(X, Y);
+            ASSERT_TRUE(qAlpha(C) == 0 || qAlpha(C) == 255) << X << ", " << Y << " alpha " << qAlpha(C);
+            if (qAlpha(C) == 255)
+                ++Counts[C];
+        }
+    EXPECT_LE(Counts.size(), 12u);
+    const auto Most = std::max_element(Counts.begin(), Counts.end(),
+                                       [](const auto &A, const auto &B) { return A.second < B.second; });
+    EXPECT_EQ(Most->first, qRgb(128, 0, 0)) << Str(Most->first);
+
+    // The game icon's pieces, rows from the top, in holes one bar apart:
+    // each hole's lower left pixel has the piece's colour.
+    static const char *Holes[6] = {"wwwwwww", "ywwwwww", "rywwwwy", "rrywwry", "yryryyy", "ryyryyr"};
+    for (int J = 0; J < 6; ++J)
+        for (int I0 = 0; I0 < 7; ++I0) {
+            const int X = S.HoleX + (S.Hole + 1) * I0, Y = S.HoleY + (S.Hole + 1) * J + S.Hole - 1;
+            const char H = Holes[J][I0];
+            const QRgb Expected = H == 'y'   ? qRgb(255, 255, 0)
+                                  : H == 'r' ? qRgb(255, 0, 0)
+                                             : qRgb(255, 255, 255);
+            EXPECT_EQ(I.pixel(X, Y), Expected)
+                << "hole " << I0 + 1 << ", " << J + 1 << " at " << X << ", " << Y;
+            EXPECT_NE(I.pixel(X + S.Hole, Y), Expected)
+                << "the bar right of hole " << I0 + 1 << ", " << J + 1;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallThemeIcon, ::testing::ValuesIn(SmallIcons));
 
 TEST(Pictures, IconIsTheBoardWithItsPiecesOnAWhiteSquare)
 {
