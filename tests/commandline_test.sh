@@ -5,7 +5,7 @@
 # error, with status 2; with no display, or a platform Qt cannot load, one
 # French line on standard error and status 1, not Qt's abort; and Qt's own
 # options reach Qt: -display opens the window on the display it names when
-# DISPLAY names none.
+# DISPLAY names none, and the lower-case command opens the same window.
 set -u
 GAME=$1
 WORK=$(mktemp -d)
@@ -75,13 +75,20 @@ printf '%s\n' "$ERR" | grep -q "avec la plateforme «${NBSP}pas-de-plateforme$NB
     fail "with an unknown platform: $ERR"
 
 # Qt's -display, DISPLAY naming none: the window shows on that display.
+# Started as the lower-case command, a link to the game, its window keeps
+# the class the menu entry names (StartupWMClass=Colvane4).
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB=$!
 within 100 test -s "$WORK/display" || fail "Xvfb did not start"
 SCREEN=:$(cat "$WORK/display")
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" -display "$SCREEN" -style Fusion >"$WORK/game.log" 2>&1 &
+ln -s "$GAME" "$WORK/colvane4"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$WORK/colvane4" -display "$SCREEN" -style Fusion \
+    >"$WORK/game.log" 2>&1 &
 PID=$!
 shows_window() { DISPLAY=$SCREEN xdotool search --name '^Colvane 4' | grep -q .; }
 within 150 shows_window || fail "no window on $SCREEN with -display: $(cat "$WORK/game.log")"
 kill -0 "$PID" 2>/dev/null || fail "the game ended"
+WIN=$(DISPLAY=$SCREEN xdotool search --name '^Colvane 4' | head -n 1)
+CLASS=$(DISPLAY=$SCREEN xprop -id "$WIN" WM_CLASS)
+[ "$CLASS" = 'WM_CLASS(STRING) = "colvane4", "Colvane4"' ] || fail "started as colvane4, the window's $CLASS"
 echo "command line: ok"

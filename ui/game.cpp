@@ -53,8 +53,11 @@ int RunGame(int argc, char **argv)
     TStartGuard Guard(Line.Program, Line.Platform);
     TApplication Application(argc, argv);
     Guard.Release();
-    // Ties the window to the menu entry, for task bars and compositors.
+    // Ties the window to the menu entry, for task bars and compositors: by
+    // its desktop file's name, and on X by the window's class, which is the
+    // application's name, whichever of its two commands started it.
     QGuiApplication::setDesktopFileName(QStringLiteral(COLVANE_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral("Colvane4"));
 
     // Without its pictures the game would show blank boxes: say so and stop.
     const QStringList Missing = Pictures::Unreadable();
