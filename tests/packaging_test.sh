@@ -41,11 +41,15 @@ validate)
     [ $? -eq 0 ] && [ -z "$OUT" ] || fail "desktop-file-validate: $OUT"
     OUT=$(appstreamcli validate --no-net --pedantic --no-color "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" 2>&1)
     echo "$OUT"
-    # Two notes are expected, and only those. The game has no homepage, so
-    # the metadata names none, which AppStream 1.0 (Debian 13) warns of;
-    # AppStream 0.16 (Debian 12) predates the <developer> tag that 1.0 asks
-    # for, and only notes it as unknown.
-    ISSUES=$(echo "$OUT" | grep -E '^(E|W|I|P):' | grep -v -e ': url-homepage-missing$' -e ': unknown-tag developer$')
+    # Errors and warnings fail, as the release's own appstreamcli judges
+    # them. Its infos and pedantic hints are shown but accepted: for the
+    # same file they differ from release to release. The developer is named
+    # in the current form, <developer id><name>: AppStream 1.0 (Debian 13)
+    # calls the older <developer_name> deprecated, while 0.16 (Debian 12),
+    # older than the new form, calls <developer> an unknown tag; each says
+    # so as an info. One warning is expected, from AppStream 1.0 only: the
+    # game has no homepage, so the metadata names none.
+    ISSUES=$(echo "$OUT" | grep -E '^(E|W):' | grep -v -e ': url-homepage-missing$')
     [ -z "$ISSUES" ] || fail "appstreamcli reports: $ISSUES"
     echo "$OUT" | grep -q '^✔ Validation was successful' || echo "$OUT" | grep -qx 'W: .*: url-homepage-missing' ||
         fail "appstreamcli failed"
