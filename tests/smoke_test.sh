@@ -75,15 +75,15 @@ confirmation_shown() { [ -n "$(visible '^Confirmation$')" ]; }
 confirmation_gone() { [ -z "$(visible '^Confirmation$')" ]; }
 gone() { ! kill -0 "$PID" 2>/dev/null; }
 
-DISPLAY_NUMBER=
-for N in $(seq 101 160); do
-    [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ] || { DISPLAY_NUMBER=$N; break; }
-done
-[ -n "$DISPLAY_NUMBER" ] || fail "no free display number"
-export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# The server takes a free display itself and names it once it listens.
+# Lock files in /tmp cannot say which displays are taken: in a chroot or a
+# container /tmp is not the host's, while the host's servers still hold
+# their (abstract) sockets.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
-within 100 xdpyinfo || fail "Xvfb did not start"
+within 100 grep -qx '[0-9][0-9]*' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(cat "$WORK/display")"
+within 100 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
 # Openbox runs its start-up command once it manages windows, which is
 # later than it announces itself on the root window.
 openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
