@@ -1,14 +1,25 @@
-# Two commands for a fresh Debian 12 machine: `make run` and `make test`.
-# Both install what is missing, then configure and build.
+# Two commands for a fresh Debian 12 or 13 machine:
+# `./scripts/install-deps && make run` and `./scripts/install-deps && make test`.
+# `make run` and `make test` run install-deps again themselves (it does
+# nothing when all is there), then configure and build.
 
 .PHONY: run test build build-sanitize deps bench pictures package reproducible clean
 
 run: build
 	./build/default/ui/Colvane4
 
-test: build build-sanitize
-	ctest --preset default
-	ctest --preset sanitize
+# Both presets, each built and run even when the other fails; the status
+# fails when either does.
+test: deps
+	@passed=0; failed=0; report=; \
+	for preset in default sanitize; do \
+	    if cmake --preset $$preset >/dev/null && cmake --build --preset $$preset && ctest --preset $$preset; \
+	    then passed=$$((passed + 1)); report="$$report $$preset:passed"; \
+	    else failed=$$((failed + 1)); report="$$report $$preset:FAILED"; fi; \
+	done; \
+	echo "make test:$$report"; \
+	echo "presets: $$passed passed, $$failed failed"; \
+	[ $$failed -eq 0 ]
 
 bench: build
 	for b in build/default/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
