@@ -3,7 +3,7 @@
 # `make run` and `make test` run install-deps again themselves (it does
 # nothing when all is there), then configure and build.
 
-.PHONY: run test build build-sanitize deps bench pictures package reproducible clean
+.PHONY: run test test-on build build-sanitize deps bench pictures package reproducible clean
 
 run: build
 	./build/default/ui/Colvane4
@@ -20,6 +20,13 @@ test: deps
 	echo "make test:$$report"; \
 	echo "presets: $$passed passed, $$failed failed"; \
 	[ $$failed -eq 0 ]
+
+# The README's test command, then the package and lintian, in a fresh
+# minimal root of another Debian release, from a fresh clone of the
+# current commit: make test-on RELEASE=trixie (or bookworm). Needs root
+# (runs through sudo otherwise).
+test-on: deps
+	./scripts/test-on $(RELEASE)
 
 bench: build
 	for b in build/default/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
