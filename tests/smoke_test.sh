@@ -21,8 +21,13 @@ XVFB= WM= PID=
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 
+# The game ends first, and is waited for, while its display is still
+# there: a game whose X server goes away exits through Qt's lost-connection
+# path, and a sanitized one then reports the font caches it never got to
+# free (fontconfig's) as leaks.
 cleanup() {
-    for P in $PID $WM $XVFB; do kill "$P" 2>/dev/null; done
+    [ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
+    for P in $WM $XVFB; do kill "$P" 2>/dev/null; done
     rm -rf "$WORK"
 }
 trap cleanup EXIT
