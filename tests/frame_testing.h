@@ -2,6 +2,8 @@
 // What a cell should look like, computed from the frame pictures
 // themselves, independently of the game's compositing.
 
+#include "image_printing.h"
+
 #include <QImage>
 
 #include <initializer_list>

@@ -1,6 +1,7 @@
 // Guards the pictures the game carries: everything fixed to the pixel is
 // exact, and what the drawing program makes today is what is committed.
 #include "gridgeometry.h"
+#include "image_printing.h"
 #include "imagelist.h"
 #include "pictures.h"
 
