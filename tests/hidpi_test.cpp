@@ -3,7 +3,8 @@
 // with the screen's pixels and true to their design at ratio 1, the grid's
 // lines crisp and all of one width with the background's own pixels beside
 // them, pieces with detail where the design puts it, and everything drawn
-// again when the window moves to a screen of another ratio.
+// again when the window moves to a screen of another ratio, or when its
+// screen's ratio changes in place.
 #include "uparam.h"
 #include "window_testing.h"
 
@@ -13,8 +14,16 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+// What a platform uses to tell Qt of a new ratio: Qt's own interface to its
+// platforms, in its private headers.
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -435,4 +444,61 @@ TEST_F(HighDensity, MovingToAScreenOfAnotherRatioDrawsEverythingAgain)
     EXPECT_EQ(CellOnScreen(Main, {5, 1}), FinishedLook(2, Ratio));
     std::string Named;
     EXPECT_EQ(Unlike(Shot(), {5, 1}, 2, Finished2, Ratio, Named), 0) << Named;
+}
+
+TEST_F(HighDensity, AChangeOfItsScreensRatioInPlaceDrawsEverythingAgain)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    GTEST_SKIP()
+        << "Qt " << qVersion()
+        << " tells no window that its screen's ratio changed in place: QEvent::DevicePixelRatioChange "
+           "comes with Qt 6.6";
+#else
+    DropGrown(Main, {3, 4, 3});
+    Main.GameEngine1.Play(5); // still growing when the ratio changes
+    Main.Timer1Timer();
+    Main.Timer1Timer();
+    const DesignCell Finished1 = DesignLook(1, {0, 1, 2, 3}), Finished2 = DesignLook(2, {0, 1, 2, 3});
+    const DesignCell Growing = DesignLook(2, {0, 1}); // its first two frames drawn
+    // As when the desktop changes the scale of the output the window stays
+    // on: the screen's scale factor changes, and the platform tells the
+    // window that its ratio did.
+    QScreen *const Screen = Main.screen();
+    const auto Rescale = [&](double Factor) {
+        QHighDpiScaling::setScreenFactor(Screen, Factor);
+        QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
+            QWindowSystemInterface::SynchronousDelivery>(Main.windowHandle());
+    };
+    struct Restore {
+        std::function<void(double)> Rescale;
+        double Ratio;
+        ~Restore() { Rescale(Ratio); }
+    } Restored{Rescale, Ratio};
+    for (const double Now : {1.0, Ratio}) {
+        Rescale(Now);
+        ASSERT_EQ(Screen->devicePixelRatio(), Now);
+        ASSERT_EQ(Main.screen(), Screen) << "the same screen";
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Main.GrilleImage->Picture().devicePixelRatio() == Now; }, 5000))
+            << "the grid drawn again at " << Now;
+        EXPECT_EQ(Main.SkinImage->Picture().devicePixelRatio(), Now);
+        const QPixmap Window = Main.grab();
+        EXPECT_EQ(Window.devicePixelRatio(), Now);
+        EXPECT_EQ(Window.size(), QSize(std::lround(332 * Now), std::lround(450 * Now)));
+        QImage Screenshot = Window.toImage().convertToFormat(QImage::Format_RGB32);
+        Screenshot.setDevicePixelRatio(1);
+        std::string Named;
+        for (const auto &[Player, Cell] :
+             {std::pair{1, TPoint{3, 1}}, std::pair{2, TPoint{4, 1}}, std::pair{1, TPoint{3, 2}}})
+            EXPECT_EQ(Unlike(Screenshot, Cell, Player, Player == 1 ? Finished1 : Finished2, Now, Named), 0)
+                << "at " << Now << ", the finished piece at " << Cell.X << ", " << Cell.Y << ":" << Named;
+        // The growing piece shows the frames it had reached, no more.
+        EXPECT_EQ(Unlike(Screenshot, {5, 1}, 2, Growing, Now, Named), 0)
+            << "at " << Now << ", the growing piece:" << Named;
+    }
+    // The piece that was growing goes on growing to its finished look.
+    GrowPiece(Main);
+    std::string Named;
+    EXPECT_EQ(Unlike(Shot(), {5, 1}, 2, Finished2, Ratio, Named), 0) << Named;
+#endif
 }
