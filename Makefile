@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two commands for a fresh Debian 12 or 13 machine:
 # `./scripts/install-deps && make run` and `./scripts/install-deps && make test`.
 # `make run` and `make test` run install-deps again themselves (it does

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background: a brushed-metal panel with rounded corners, a stone
 // header holding the headings, the name bars and the rings where the
 // counters sit, and along the bottom the dashed ellipses and the starburst

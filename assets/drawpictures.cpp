@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture the game carries into a folder: the background, the
 // grid and the two players' frame strips at device pixel ratios 1 and 2
 // (the second with Qt's "@2x" names), the background's backdrop at 2, the

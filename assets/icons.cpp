@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's icon: the 32-pixel design in the 16 standard colours, and the
 // icon at each size of the desktop's theme, each drawn for its size.
 

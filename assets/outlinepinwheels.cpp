@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the outlines of player 2's frames from their construction
 // (pinwheel.h) and writes them as C++ data, exact to the last bit, for the
 // program to carry.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the pictures drawn into assets/ into raw pixels for the program to
 // carry: a picture the game shows at start-up costs it no decoding.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Player 1's four frames: crosses in dark blue-violet, edged and striped
 // with lavender, growing from a small diagonal cross to the big upright one.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Player 2's four frames: pinwheel discs in bright red with pale pink
 // edges, their arms growing and curling as the piece grows.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question mark of the box that asks: a white speech balloon with its
 // shadow, and a blue "?" drawn from strokes, never from a font.
 

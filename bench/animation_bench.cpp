@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one placement tick and one winning tick, compositions
 // included; then the schedule the real timers keep, from a move to each
 // frame being composed, against the animation's design (60, 85, 110 and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole random games through the engine, against a bitboard judge of the
 // same move sequences, and the heap allocations Play makes.
 #include "gameengine.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game, started as the program starts it, against a bare Qt window of
 // the same size, in the same run: time from process start to the window's first
 // paint, and peak memory, also for the game on screens of device pixel

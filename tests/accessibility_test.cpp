@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards what assistive tools and Qt's own texts tell a player: every
 // control of the main window has a role and a name that follows the game,
 // the object at a point is the control drawn there, the grid's columns and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the board picture: each piece grows through its four frames into
 // its finished look, the winning line pulses at its four cells only, and a
 // new game shows the empty grid; checked pixel by pixel against overlays

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a screen reader's user meets it, through the desktop's real
 # accessibility bus: each control found at its place, a whole game won
 # through the columns' press actions alone, the result read from an alert,

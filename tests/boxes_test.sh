@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Opens the names dialog, the confirmation and an information box of the
 # real game under a window manager (Xvfb, openbox) and checks what the
 # window manager is told of each: a dialog of the game's window that offers

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the program's command line: Qt's own options pass to Qt, the
 // game's two options print French texts, and anything else is refused
 // with a French reason, all in French typography.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's command line as a shell user meets it, $1 being the game:
 # --help and --version print French texts and end with status 0, with no
 # display at all; an option the game does not know is named on standard

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the engine's protocol: which events fire, in which order, and what
 // the getters already say while each one is being handled.
 #include "engine_testing.h"

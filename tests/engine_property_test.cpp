@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Over many random games, the engine agrees with an independent judge of
 // four in a line, and its board, counters and win line stay consistent.
 #include "engine_testing.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers shared by the engine's tests: an event recorder, an independent
 // win oracle, and a builder that reaches a drawn-up position through Play.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the alignment search: which four cells it reports, in which order,
 // and that it credits exactly one win, for the lines through a new piece.
 #include "engine_testing.h"

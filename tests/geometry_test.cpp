@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the mappings between board cells and grid picture pixels: where a
 // piece is drawn, and which column a click on any pixel plays.
 #include "gridgeometry.h"

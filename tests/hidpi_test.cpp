@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the window on screens of every device pixel ratio from 1.25 to 3
 // (the test is run at each, beside a screen of ratio 1): its pictures drawn
 // with the screen's pixels and true to their design at ratio 1, the grid's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How GoogleTest shows a picture in a failed check: its size, format and
 // device pixel ratio and, beside another picture it was compared with, how

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the players' names dialog: which name pairs "OK" accepts, that only
 // "OK" stores the names (untrimmed) and the main window shows them at once,
 // the keyboard, and that any text a player types is kept and shown whole

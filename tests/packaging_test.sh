@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks of what the game installs, one check a call:
 #
 #     packaging_test.sh CHECK BUILD_DIR WORK_DIR

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the pictures the game carries: everything fixed to the pixel is
 // exact, and what the drawing program makes today is what is committed.
 #include "gridgeometry.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards where windows go: where they were designed when they fit, moved
 // the least distance otherwise; and, on a 1920 x 1080 screen at ratio 2
 // (960 x 540 in the windows' own pixels), every window of the game wholly

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the window at each ratio a laptop's screen uses, from 1 to 3 (the
 // test is run at each): a click plays the column under the pointer, to the
 // last device pixel of every column; the turn circle is round and smooth;

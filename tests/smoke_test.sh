@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real game in a real X window (Xvfb, with a window manager so
 # close requests arrive as on a desktop), plays with a real pointer, checks
 # the screen, asks to close with Alt+F4 and refuses, asks through

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Over thousands of random actions on the real window (moves anywhere on
 // the grid, clicks and double-clicks, the commands, boxes answered every
 // way), the grid shows exactly the board, and the counters move only as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the timer behaviour the animations rely on: re-enabling or giving
 // the same interval keeps the period, a new interval restarts it, disabling
 // stops ticks, and ticks arrive inside nested event loops. Each case reads

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Guards the main window as the players use it: what it shows at start-up,
 // after a move, a win, a draw and a full column; its commands; the quit
 // confirmation; and that names are always shown as plain text.

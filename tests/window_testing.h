@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers for driving the real windows: answering modal boxes as a player
 // would, clicking the grid, and reading what the grid shows.

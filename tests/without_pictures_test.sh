@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A game without its pictures must not start with blank boxes: it says
 # which pictures are missing on standard error and exits with a failure,
 # in every build type. $1 is the game built without its pictures.

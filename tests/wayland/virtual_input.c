@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A pointer and a keyboard for a Wayland compositor that has neither, as
  * the smoke test plays with them: devices made through the compositor's
  * virtual pointer and virtual keyboard protocols, whose events reach the

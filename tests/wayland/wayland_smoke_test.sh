@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real game as a native Wayland client of a headless compositor
 # (sway), plays a game to a win with a real pointer, closes the result box,
 # asks to quit through "Quitter" and answers "Non", has the compositor ask
