@@ -33,35 +33,9 @@ fail() {
     [ -s "$WORK/game.log" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.log" >&2; }
     exit 1
 }
-# Polls a command until it succeeds, for at most $1 tenths of a second.
-within() {
-    LIMIT=$1
-    shift
-    I=0
-    while ! "$@" >/dev/null 2>&1; do
-        I=$((I + 1))
-        [ "$I" -ge "$LIMIT" ] && return 1
-        sleep 0.1
-    done
-    return 0
-}
-visible() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+. "$HERE/lib/realwindow.sh"
 shown() { [ -n "$(visible "$1")" ]; }
 gone() { [ -z "$(visible "$1")" ]; }
-active() {
-    A=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-fA-F]*\).*/\1/p')
-    [ -n "$A" ] && [ "$(printf '%d' "$A")" = "$1" ]
-}
-make_active() {
-    I=0
-    while ! active "$1"; do
-        I=$((I + 1))
-        [ "$I" -ge 100 ] && return 1
-        [ $((I % 10)) -eq 1 ] && xdotool windowactivate "$1" >/dev/null 2>&1
-        sleep 0.1
-    done
-    return 0
-}
 
 # The window's frame, "X Y WIDTH HEIGHT" on the screen: its client area as
 # the server has it, and the frame the window manager put around it.
@@ -111,21 +85,7 @@ expect_dialog() {
     case "$ACTIONS" in *MAXIMIZE* | *_NET_WM_ACTION_RESIZE*) fail "$WHAT may be maximised or resized: $ACTIONS" ;; esac
 }
 
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-exec 3>&-
-within 100 test -s "$WORK/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$WORK/display")"
-within 100 xdpyinfo || fail "Xvfb does not answer"
-openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
-WM=$!
-within 100 test -e "$WORK/wm-ready" || fail "the window manager did not start"
-# As in the smoke test: the first key through XTEST makes openbox take its
-# key bindings again; a property it changes on request shows it is done.
-xdotool key shift
-xdotool set_num_desktops 2
-within 100 sh -c 'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 2$"' || fail "the window manager did not answer"
+start_x_desktop "${SCREEN_W}x${SCREEN_H}"
 
 "$GAME" >"$WORK/game.log" 2>&1 &
 PID=$!

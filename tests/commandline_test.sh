@@ -22,17 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "command line: $*" >&2; exit 1; }
-# Polls a command until it succeeds, for at most $1 tenths of a second.
-within() {
-    LIMIT=$1
-    shift
-    I=0
-    while ! "$@" >/dev/null 2>&1; do
-        I=$((I + 1))
-        [ "$I" -ge "$LIMIT" ] && return 1
-        sleep 0.1
-    done
-}
+. "$(cd "$(dirname "$0")" && pwd)/lib/realwindow.sh"
 # Runs the game with no display and no platform asked for by the
 # environment; sets STATUS, OUT and ERR.
 run() {

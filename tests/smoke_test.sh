@@ -41,41 +41,11 @@ fail() {
     [ -s "$WORK/game.log" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.log" >&2; }
     exit 1
 }
-# Polls a command until it succeeds, for at most $1 tenths of a second. A
-# shell function polled so keeps what it sets (shows sets LAST).
-within() {
-    LIMIT=$1
-    shift
-    I=0
-    while ! "$@" >/dev/null 2>&1; do
-        I=$((I + 1))
-        [ "$I" -ge "$LIMIT" ] && return 1
-        sleep 0.1
-    done
-    return 0
-}
-visible() { xdotool search --onlyvisible --name "$1" | head -n 1; }
-# True when window $1 (decimal id) is the one the window manager made active.
-active() {
-    A=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-fA-F]*\).*/\1/p')
-    [ -n "$A" ] && [ "$(printf '%d' "$A")" = "$1" ]
-}
-# Waits until window $1 is active, asking the window manager again while
-# it is not: a window that has just appeared may not have the focus yet.
-make_active() {
-    I=0
-    while ! active "$1"; do
-        I=$((I + 1))
-        [ "$I" -ge 100 ] && return 1
-        [ $((I % 10)) -eq 1 ] && xdotool windowactivate "$1" >/dev/null 2>&1
-        sleep 0.1
-    done
-    return 0
-}
+. "$HERE/lib/realwindow.sh"
 shoot() { import -window "$WIN" "$WORK/shot.png" 2>/dev/null; }
 pixel() { convert "$WORK/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:; }
 # Waits until pixel ($1, $2) of the window shows colour $3 (or, with "!",
-# any colour but $4); LAST holds the last colour seen.
+# any colour but $4); LAST holds the last colour seen (within keeps it).
 shows() {
     shoot || return 1
     LAST=$(pixel "$1" "$2")
@@ -85,30 +55,7 @@ confirmation_shown() { [ -n "$(visible '^Confirmation$')" ]; }
 confirmation_gone() { [ -z "$(visible '^Confirmation$')" ]; }
 gone() { ! kill -0 "$PID" 2>/dev/null; }
 
-# The server takes a free display itself and names it once it listens.
-# Lock files in /tmp cannot say which displays are taken: in a chroot or a
-# container /tmp is not the host's, while the host's servers still hold
-# their (abstract) sockets.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-within 100 grep -qx '[0-9][0-9]*' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(cat "$WORK/display")"
-within 100 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
-# Openbox runs its start-up command once it manages windows, which is
-# later than it announces itself on the root window.
-openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
-WM=$!
-within 100 test -e "$WORK/wm-ready" || fail "the window manager did not start"
-# The first key sent through XTEST switches the server's keyboard device,
-# and the server tells every client the keyboard map changed; openbox then
-# drops its key bindings and takes them again, and an Alt+F4 arriving in
-# between goes to the game instead of the window manager. So a harmless key
-# goes first, then a request openbox answers by changing a property: it
-# handles its events in order, so once the property shows the change, its
-# key bindings are back.
-xdotool key shift
-xdotool set_num_desktops 2
-within 100 sh -c 'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 2$"' || fail "the window manager did not answer"
+start_x_desktop 1280x1024
 
 "$GAME" >"$WORK/game.log" 2>&1 &
 PID=$!

@@ -47,19 +47,7 @@ fail() {
     [ -s "$WORK/game.err" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.err" >&2; }
     exit 1
 }
-# Polls a command until it succeeds, for at most $1 tenths of a second. A
-# shell function polled so keeps what it sets.
-within() {
-    LIMIT=$1
-    shift
-    I=0
-    while ! "$@" >/dev/null 2>&1; do
-        I=$((I + 1))
-        [ "$I" -ge "$LIMIT" ] && return 1
-        sleep 0.1
-    done
-    return 0
-}
+. "$HERE/lib/realwindow.sh"
 
 # What the unprivileged user runs and reads, in a folder it may enter.
 chmod 755 "$WORK"
