@@ -7,12 +7,12 @@
 // counters sit, and along the bottom the dashed ellipses and the starburst
 // behind the four commands; the grid lies in its place.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
-#include "designpixels.h"
-#include "drawingtools.h"
-#include "gridgeometry.h"
-#include "headings.h"
+#include "assets/designpixels.h"
+#include "assets/drawingtools.h"
+#include "assets/headings.h"
+#include "presentation/gridgeometry.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,7 @@
 
 // The check mark on the button that agrees.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "designpixels.h"
+#include "assets/designpixels.h"
 
-#include "drawingtools.h"
-#include "gridgeometry.h"
+#include "assets/drawingtools.h"
+#include "presentation/gridgeometry.h"
 
 #include <algorithm>
 #include <cmath>

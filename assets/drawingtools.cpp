@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drawingtools.h"
+#include "assets/drawingtools.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 //
 //     drawpictures OUTPUT_FOLDER
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frames.h"
+#include "assets/frames.h"
 
-#include "drawingtools.h"
-#include "gridgeometry.h"
+#include "assets/drawingtools.h"
+#include "presentation/gridgeometry.h"
 
 #include <QPainter>
 

@@ -5,9 +5,9 @@
 // The grid: black lines around white cells, each line snapped to whole
 // device pixels, all of one width.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
-#include "gridgeometry.h"
+#include "presentation/gridgeometry.h"
 
 #include <algorithm>
 #include <vector>

@@ -15,7 +15,7 @@
 // License 1.1 (LICENSES/OFL-1.1.txt), with the font's copyright notices
 // above. They are no font: nothing here is offered under the font's name.
 
-#include "headingoutlines.h"
+#include "assets/headingoutlines.h"
 
 #include <cstdint>
 #include <iterator>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "headings.h"
+#include "assets/headings.h"
 
-#include "drawingtools.h"
-#include "headingoutlines.h"
+#include "assets/drawingtools.h"
+#include "assets/headingoutlines.h"
 
 #include <QPainter>
 #include <QPainterPath>

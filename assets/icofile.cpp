@@ -4,7 +4,7 @@
 
 // The Windows icon file of the 32-pixel icon.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
 #include <array>
 #include <cstdint>

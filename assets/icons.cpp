@@ -5,7 +5,7 @@
 // The game's icon: the 32-pixel design in the 16 standard colours, and the
 // icon at each size of the desktop's theme, each drawn for its size.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
 #include <QPainter>
 

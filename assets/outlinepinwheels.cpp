@@ -8,8 +8,8 @@
 //
 //     outlinepinwheels OUT.h
 
-#include "pinwheel.h"
-#include "pinwheeloutlines.h"
+#include "assets/pinwheel.h"
+#include "assets/pinwheeloutlines.h"
 
 #include <cstdio>
 #include <string>
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::fprintf(Out, "// Made by outlinepinwheels from the pinwheel's construction.\n#pragma once\n\n"
-                      "#include \"pinwheeloutlines.h\"\n\n#include <iterator>\n\n"
+                      "#include \"assets/pinwheeloutlines.h\"\n\n#include <iterator>\n\n"
                       "namespace Drawing::PinwheelData {\n\n");
     std::string Outlines, Bodies;
     for (std::size_t F = 0; F < Drawing::PinwheelFrames.size(); ++F) {

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pictures.h"
+#include "assets/pictures.h"
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
 #include <QIconEngine>
 #include <QImageReader>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pinwheel.h"
+#include "assets/pinwheel.h"
 
 #include <QPainterPathStroker>
 #include <QtMath>

@@ -12,7 +12,7 @@
 // makes them once (outlinepinwheels) and the program carries them
 // (pinwheeloutlines.h).
 
-#include "frames.h"
+#include "assets/frames.h"
 
 #include <QPainterPath>
 

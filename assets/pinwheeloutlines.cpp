@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pinwheeloutlines.h"
+#include "assets/pinwheeloutlines.h"
 
 // Made by the build: the elements and fill rules of each frame's outline
 // and body.
-#include "pinwheeloutlinedata.h"
+#include "assets/pinwheeloutlinedata.h"
 
 namespace Drawing {
 

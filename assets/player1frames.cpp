@@ -5,11 +5,11 @@
 // Player 1's four frames: crosses in dark blue-violet, edged and striped
 // with lavender, growing from a small diagonal cross to the big upright one.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
-#include "drawingtools.h"
-#include "frames.h"
-#include "gridgeometry.h"
+#include "assets/drawingtools.h"
+#include "assets/frames.h"
+#include "presentation/gridgeometry.h"
 
 #include <QPainter>
 

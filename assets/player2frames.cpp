@@ -5,11 +5,11 @@
 // Player 2's four frames: pinwheel discs in bright red with pale pink
 // edges, their arms growing and curling as the piece grows.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
-#include "frames.h"
-#include "pinwheel.h"
-#include "pinwheeloutlines.h"
+#include "assets/frames.h"
+#include "assets/pinwheel.h"
+#include "assets/pinwheeloutlines.h"
 
 #include <QPainter>
 

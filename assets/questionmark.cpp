@@ -5,7 +5,7 @@
 // The question mark of the box that asks: a white speech balloon with its
 // shadow, and a blue "?" drawn from strokes, never from a font.
 
-#include "drawing.h"
+#include "assets/drawing.h"
 
 #include <QPainter>
 #include <QPainterPath>

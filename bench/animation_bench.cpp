@@ -7,8 +7,8 @@
 // frame being composed, against the animation's design (60, 85, 110 and
 // 135 ms for the first move after start-up, 25, 50, 75 and 100 ms later),
 // and when the first tick comes after each change the timer's rules cover.
-#include "boardanimation.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "presentation/boardanimation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

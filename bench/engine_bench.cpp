@@ -4,7 +4,7 @@
 
 // Whole random games through the engine, against a bitboard judge of the
 // same move sequences, and the heap allocations Play makes.
-#include "gameengine.h"
+#include "engine/gameengine.h"
 
 #include <benchmark/benchmark.h>
 

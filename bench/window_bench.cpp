@@ -13,9 +13,9 @@
 // The program starts copies of itself, one per measured process. Without a
 // display it uses Qt's offscreen platform.
 
-#include "game.h"
-#include "messageboxes.h"
-#include "umain_01.h"
+#include "platform/windows/messageboxes.h"
+#include "ui/game.h"
+#include "ui/umain_01.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gameengine.h"
+#include "engine/gameengine.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "boardanimation.h"
+#include "presentation/boardanimation.h"
 
-#include "compositing.h"
+#include "presentation/compositing.h"
 
 namespace {
 constexpr std::int32_t LastFrame = 3;

@@ -16,10 +16,10 @@
 // to Timer1Timer and WinAnimateTimerTimer, and calls the other handlers
 // from its own, in the order its engine events arrive.
 
-#include "gameengine.h"
-#include "gridgeometry.h"
-#include "imagelist.h"
-#include "timer.h"
+#include "engine/gameengine.h"
+#include "platform/application/timer.h"
+#include "platform/widgets/imagelist.h"
+#include "presentation/gridgeometry.h"
 
 #include <QImage>
 

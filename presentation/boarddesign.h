@@ -8,7 +8,7 @@
 // the pieces' frames, and the pace of both animations. The window, the
 // drawing program, the tests and the benchmarks all take them from here.
 
-#include "gameengine.h"
+#include "engine/gameengine.h"
 
 #include <cstdint>
 

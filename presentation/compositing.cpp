@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "compositing.h"
+#include "presentation/compositing.h"
 
 #include <algorithm>
 

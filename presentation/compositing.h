@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "gameengine.h"
+#include "engine/gameengine.h"
 
 #include <QImage>
 

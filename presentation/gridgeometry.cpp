@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gridgeometry.h"
+#include "presentation/gridgeometry.h"
 
 #include <algorithm>
 #include <cmath>

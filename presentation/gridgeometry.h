@@ -9,7 +9,7 @@
 // interiors of 40 x 40. Rows count from the bottom, so the row of a pixel
 // depends on the picture's height, which the window stores at start-up.
 
-#include "boarddesign.h"
+#include "presentation/boarddesign.h"
 
 #include <array>
 #include <cstdint>

@@ -6,10 +6,10 @@
 // its finished look, the winning line pulses at its four cells only, and a
 // new game shows the empty grid; checked pixel by pixel against overlays
 // computed here from the frame pictures themselves.
-#include "boardanimation.h"
-#include "compositing.h"
-#include "frame_testing.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "presentation/boardanimation.h"
+#include "presentation/compositing.h"
+#include "tests/frame_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // Guards the program's command line: Qt's own options pass to Qt, the
 // game's two options print French texts, and anything else is refused
 // with a French reason, all in French typography.
-#include "commandline.h"
+#include "ui/commandline.h"
 
 #include <gtest/gtest.h>
 

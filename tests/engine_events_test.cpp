@@ -4,7 +4,7 @@
 
 // Guards the engine's protocol: which events fire, in which order, and what
 // the getters already say while each one is being handled.
-#include "engine_testing.h"
+#include "tests/engine_testing.h"
 
 #include <gtest/gtest.h>
 

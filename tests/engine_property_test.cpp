@@ -4,7 +4,7 @@
 
 // Over many random games, the engine agrees with an independent judge of
 // four in a line, and its board, counters and win line stay consistent.
-#include "engine_testing.h"
+#include "tests/engine_testing.h"
 
 #include <gtest/gtest.h>
 

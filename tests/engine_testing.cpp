@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine_testing.h"
+#include "tests/engine_testing.h"
 
 #include <functional>
 

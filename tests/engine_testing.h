@@ -6,7 +6,7 @@
 // Helpers shared by the engine's tests: an event recorder, an independent
 // win oracle, and a builder that reaches a drawn-up position through Play.
 
-#include "gameengine.h"
+#include "engine/gameengine.h"
 
 #include <array>
 #include <optional>

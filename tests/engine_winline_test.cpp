@@ -4,7 +4,7 @@
 
 // Guards the alignment search: which four cells it reports, in which order,
 // and that it credits exactly one win, for the lines through a new piece.
-#include "engine_testing.h"
+#include "tests/engine_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frame_testing.h"
+#include "tests/frame_testing.h"
 
-#include "boarddesign.h"
-#include "gridgeometry.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "presentation/boarddesign.h"
+#include "presentation/gridgeometry.h"
 
 namespace testing_frames {
 

@@ -6,7 +6,7 @@
 // What a cell should look like, computed from the frame pictures
 // themselves, independently of the game's compositing.
 
-#include "image_printing.h"
+#include "tests/image_printing.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 
 // Guards the mappings between board cells and grid picture pixels: where a
 // piece is drawn, and which column a click on any pixel plays.
-#include "gridgeometry.h"
+#include "presentation/gridgeometry.h"
 
 #include <gtest/gtest.h>
 

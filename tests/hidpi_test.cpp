@@ -9,8 +9,8 @@
 // them, pieces with detail where the design puts it, and everything drawn
 // again when the window moves to a screen of another ratio, or when its
 // screen's ratio changes in place.
-#include "uparam.h"
-#include "window_testing.h"
+#include "tests/window_testing.h"
+#include "ui/uparam.h"
 
 #include <QGuiApplication>
 #include <QScreen>

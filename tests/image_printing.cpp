@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "image_printing.h"
+#include "tests/image_printing.h"
 
 #include <QMetaEnum>
 

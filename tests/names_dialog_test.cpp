@@ -6,9 +6,9 @@
 // "OK" stores the names (untrimmed) and the main window shows them at once,
 // the keyboard, and that any text a player types is kept and shown whole
 // and literally.
-#include "messageboxes.h"
-#include "uparam.h"
-#include "window_testing.h"
+#include "platform/windows/messageboxes.h"
+#include "tests/window_testing.h"
+#include "ui/uparam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

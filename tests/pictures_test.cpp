@@ -4,10 +4,10 @@
 
 // Guards the pictures the game carries: everything fixed to the pixel is
 // exact, and what the drawing program makes today is what is committed.
-#include "gridgeometry.h"
-#include "image_printing.h"
-#include "imagelist.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "platform/widgets/imagelist.h"
+#include "presentation/gridgeometry.h"
+#include "tests/image_printing.h"
 
 #include <QFile>
 #include <QProcess>

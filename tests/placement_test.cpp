@@ -7,10 +7,10 @@
 // (960 x 540 in the windows' own pixels), every window of the game wholly
 // visible, the main window from the moment it shows, framed at once or
 // (run on a screen of that size whose windows get no frame) framed late.
-#include "messageboxes.h"
-#include "placement.h"
-#include "uparam.h"
-#include "window_testing.h"
+#include "platform/windows/messageboxes.h"
+#include "platform/windows/placement.h"
+#include "tests/window_testing.h"
+#include "ui/uparam.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 
 // Runs GoogleTest suites inside the game's application object on the
 // offscreen platform.
-#include "application.h"
+#include "platform/application/application.h"
 
 #include <gtest/gtest.h>
 

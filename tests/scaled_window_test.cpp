@@ -6,8 +6,8 @@
 // test is run at each): a click plays the column under the pointer, to the
 // last device pixel of every column; the turn circle is round and smooth;
 // the confirmation's question mark is drawn with the screen's pixels.
-#include "controls.h"
-#include "window_testing.h"
+#include "platform/widgets/shape.h"
+#include "tests/window_testing.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,9 +6,9 @@
 // the grid, clicks and double-clicks, the commands, boxes answered every
 // way), the grid shows exactly the board, and the counters move only as
 // the rules say, judged by a model of the rules kept here.
-#include "engine_testing.h"
-#include "uparam.h"
-#include "window_testing.h"
+#include "tests/engine_testing.h"
+#include "tests/window_testing.h"
+#include "ui/uparam.h"
 
 #include <QApplication>
 #include <QTest>

@@ -8,7 +8,7 @@
 // the time left until the next tick before and after the change, so it
 // proves its rule however slowly a busy machine runs: a kept period can
 // only have shrunk, a restarted one is longer than what was left.
-#include "timer.h"
+#include "platform/application/timer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -5,10 +5,10 @@
 // Guards the main window as the players use it: what it shows at start-up,
 // after a move, a win, a draw and a full column; its commands; the quit
 // confirmation; and that names are always shown as plain text.
-#include "bidi.h"
-#include "messageboxes.h"
-#include "systemcolors.h"
-#include "window_testing.h"
+#include "platform/text/bidi.h"
+#include "platform/widgets/systemcolors.h"
+#include "platform/windows/messageboxes.h"
+#include "tests/window_testing.h"
 
 #include <QApplication>
 #include <QCloseEvent>

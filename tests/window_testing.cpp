@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_testing.h"
+#include "tests/window_testing.h"
 
-#include "messageboxes.h"
-#include "uparam.h"
+#include "platform/windows/messageboxes.h"
+#include "ui/uparam.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 // Helpers for driving the real windows: answering modal boxes as a player
 // would, clicking the grid, and reading what the grid shows.
 
-#include "frame_testing.h"
-#include "umain_01.h"
+#include "tests/frame_testing.h"
+#include "ui/umain_01.h"
 
 #include <QMessageBox>
 #include <QString>

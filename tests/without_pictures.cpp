@@ -4,7 +4,7 @@
 
 // The game as it would start were its pictures not embedded: the pictures
 // are taken out of the program before it starts.
-#include "game.h"
+#include "ui/game.h"
 
 #include <QtGlobal>
 

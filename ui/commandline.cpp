@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commandline.h"
+#include "ui/commandline.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game.h"
+#include "ui/game.h"
 
-#include "application.h"
-#include "commandline.h"
-#include "messageboxes.h"
-#include "pictures.h"
-#include "shutdown.h"
-#include "startguard.h"
-#include "umain_01.h"
-#include "uparam.h"
+#include "assets/pictures.h"
+#include "platform/application/application.h"
+#include "platform/windows/messageboxes.h"
+#include "platform/workarounds/shutdown.h"
+#include "platform/workarounds/startguard.h"
+#include "ui/commandline.h"
+#include "ui/umain_01.h"
+#include "ui/uparam.h"
 
 #include <QSessionManager>
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's entry point.
-#include "game.h"
+#include "ui/game.h"
 
 int main(int argc, char **argv)
 {

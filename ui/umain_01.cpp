@@ -2,19 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "umain_01.h"
+#include "ui/umain_01.h"
 
-#include "accessibility.h"
-#include "application.h"
-#include "bidi.h"
-#include "exposure.h"
-#include "fonts.h"
-#include "messageboxes.h"
-#include "outsidedestruction.h"
-#include "pictures.h"
-#include "placement.h"
-#include "systemcolors.h"
-#include "uparam.h"
+#include "assets/pictures.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/application/application.h"
+#include "platform/text/bidi.h"
+#include "platform/text/fonts.h"
+#include "platform/widgets/systemcolors.h"
+#include "platform/windows/messageboxes.h"
+#include "platform/windows/placement.h"
+#include "platform/workarounds/exposure.h"
+#include "platform/workarounds/outsidedestruction.h"
+#include "ui/uparam.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -9,13 +9,15 @@
 // commands along the bottom. It owns the engine and reacts to each of its
 // events; the board's picture is kept by the board animation it owns.
 
-#include "boardanimation.h"
-#include "controls.h"
-#include "gameengine.h"
-#include "gridgeometry.h"
-#include "imagelist.h"
-#include "timer.h"
-#include "windowdesign.h"
+#include "engine/gameengine.h"
+#include "platform/application/timer.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/imagelist.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/shape.h"
+#include "presentation/boardanimation.h"
+#include "presentation/gridgeometry.h"
+#include "ui/windowdesign.h"
 
 #include <QWidget>
 

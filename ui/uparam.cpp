@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "uparam.h"
+#include "ui/uparam.h"
 
-#include "application.h"
-#include "fonts.h"
-#include "pictures.h"
-#include "placement.h"
-#include "systemcolors.h"
+#include "assets/pictures.h"
+#include "platform/application/application.h"
+#include "platform/text/fonts.h"
+#include "platform/widgets/systemcolors.h"
+#include "platform/windows/placement.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -11,7 +11,7 @@
 // next opening loads the names it is given again. "OK" tells the owner
 // the names agreed to; the dialog stores nothing itself.
 
-#include "windowdesign.h"
+#include "ui/windowdesign.h"
 
 #include <QDialog>
 

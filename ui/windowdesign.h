@@ -8,7 +8,7 @@
 // the players' default names, the labels' layout and colours. The windows
 // are built from them; tests and benchmarks take them from here too.
 
-#include "boarddesign.h"
+#include "presentation/boarddesign.h"
 
 #include <QColor>
 #include <QCoreApplication>

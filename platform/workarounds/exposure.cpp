@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exposure.h"
+#include "platform/workarounds/exposure.h"
 
 #include <QEvent>
 #include <QPointer>

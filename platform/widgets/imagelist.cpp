@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "imagelist.h"
+#include "platform/widgets/imagelist.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "platform/text/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "bidi.h"
+#include "platform/text/bidi.h"
 
 namespace {
 

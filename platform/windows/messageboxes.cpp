@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "messageboxes.h"
+#include "platform/windows/messageboxes.h"
 
-#include "accessibility.h"
-#include "bidi.h"
-#include "controls.h"
-#include "placement.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/text/bidi.h"
+#include "platform/widgets/label.h"
+#include "platform/windows/placement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

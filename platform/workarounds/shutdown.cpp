@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shutdown.h"
+#include "platform/workarounds/shutdown.h"
 
 #include <csignal>
 #include <unistd.h>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "timer.h"
+#include "platform/application/timer.h"
 
-#include "application.h"
+#include "platform/application/application.h"
 
 TTimer::TTimer(int Interval, QObject *Parent) : QObject(Parent), FInterval(Interval)
 {

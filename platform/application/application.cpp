@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
+#include "platform/application/application.h"
 
-#include "accessibility.h"
-#include "messageboxes.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/windows/messageboxes.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "platform/accessibility/accessibility.h"
 
-#include "application.h"
-#include "controls.h"
+#include "platform/application/application.h"
+#include "platform/widgets/label.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startguard.h"
+#include "platform/workarounds/startguard.h"
 
 #include <cstdio>
 #include <cstdlib>

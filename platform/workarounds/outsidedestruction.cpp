@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "outsidedestruction.h"
+#include "platform/workarounds/outsidedestruction.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

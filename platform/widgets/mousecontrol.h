@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The mouse as the game's controls take it. Clicks follow the desktop's
+// rule: a press and release over the control is a click, and the second
+// press of a double-click is a double-click only, never a click.
+
+#include <QWidget>
+
+class QMouseEvent;
+
+// Mouse handling shared by the controls. Each signal carries the control
+// that sent it, as the game's handlers expect. An error raised by a
+// handler connected directly is shown by the application and ends that
+// event only.
+class TMouseControl : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+signals:
+    void clicked(QWidget *Sender);
+    void doubleClicked(QWidget *Sender);
+    void mouseEntered(QWidget *Sender);
+    void mouseLeft(QWidget *Sender);
+    // Position in the control's own pixels (see PixelAt); reported also
+    // outside it while a button pressed over it is held.
+    void mouseMoved(QWidget *Sender, int X, int Y);
+
+protected:
+    // The pixel of the control under a mouse position: the window's pixel
+    // that holds the position, whatever fraction of a pixel the desktop
+    // reports.
+    virtual QPoint PixelAt(const QMouseEvent &Event) const;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void enterEvent(QEnterEvent *Event) override;
+    void leaveEvent(QEvent *Event) override;
+
+private:
+    bool FPressed = false;
+    bool FInDoubleClick = false;
+};
