@@ -13,7 +13,7 @@
 // The program starts copies of itself, one per measured process. Without a
 // display it uses Qt's offscreen platform.
 
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 #include "ui/game.h"
 #include "ui/umain_01.h"
 

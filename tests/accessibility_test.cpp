@@ -8,7 +8,7 @@
 // the commands are pressed as they are clicked, names change only with
 // their text, the boxes are alerts, the names dialog's edits are named by
 // their captions, and the texts Qt draws itself are French.
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 #include "tests/window_testing.h"
 #include "ui/uparam.h"
 

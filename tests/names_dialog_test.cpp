@@ -6,7 +6,7 @@
 // "OK" stores the names (untrimmed) and the main window shows them at once,
 // the keyboard, and that any text a player types is kept and shown whole
 // and literally.
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 #include "tests/window_testing.h"
 #include "ui/uparam.h"
 

@@ -7,8 +7,8 @@
 // (960 x 540 in the windows' own pixels), every window of the game wholly
 // visible, the main window from the moment it shows, framed at once or
 // (run on a screen of that size whose windows get no frame) framed late.
-#include "platform/windows/messageboxes.h"
-#include "platform/windows/placement.h"
+#include "platform/toplevel/messageboxes.h"
+#include "platform/toplevel/placement.h"
 #include "tests/window_testing.h"
 #include "ui/uparam.h"
 

@@ -7,7 +7,7 @@
 // confirmation; and that names are always shown as plain text.
 #include "platform/text/bidi.h"
 #include "platform/widgets/systemcolors.h"
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 #include "tests/window_testing.h"
 
 #include <QApplication>

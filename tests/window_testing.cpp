@@ -4,7 +4,7 @@
 
 #include "tests/window_testing.h"
 
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 #include "ui/uparam.h"
 
 #include <QAbstractButton>

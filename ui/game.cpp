@@ -6,7 +6,7 @@
 
 #include "assets/pictures.h"
 #include "platform/application/application.h"
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/startguard.h"
 #include "ui/commandline.h"

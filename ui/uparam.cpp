@@ -8,7 +8,7 @@
 #include "platform/application/application.h"
 #include "platform/text/fonts.h"
 #include "platform/widgets/systemcolors.h"
-#include "platform/windows/placement.h"
+#include "platform/toplevel/placement.h"
 
 #include <QEvent>
 #include <QGroupBox>

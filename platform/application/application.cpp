@@ -5,7 +5,7 @@
 #include "platform/application/application.h"
 
 #include "platform/accessibility/accessibility.h"
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

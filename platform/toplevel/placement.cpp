@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/windows/placement.h"
+#include "platform/toplevel/placement.h"
 
 #include <QEvent>
 #include <QScreen>

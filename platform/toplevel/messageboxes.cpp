@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/windows/messageboxes.h"
+#include "platform/toplevel/messageboxes.h"
 
 #include "platform/accessibility/accessibility.h"
 #include "platform/text/bidi.h"
 #include "platform/widgets/label.h"
-#include "platform/windows/placement.h"
+#include "platform/toplevel/placement.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
