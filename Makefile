@@ -7,7 +7,7 @@
 # `make run` and `make test` run install-deps again themselves (it does
 # nothing when all is there), then configure and build.
 
-.PHONY: run test test-on build build-sanitize deps bench pictures package reproducible clean
+.PHONY: run test test-on build build-sanitize deps bench pictures heading-outlines package reproducible clean
 
 run: build
 	./build/default/ui/Colvane4
@@ -49,6 +49,13 @@ reproducible: package
 pictures: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default --target redraw-pictures
+
+# The headings' outlines, taken again from their font (FreeSerif, of
+# fonts-freefont-otf) into assets/headingoutlinedata.h; `make pictures`
+# then redraws the backgrounds with them.
+heading-outlines: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target heading-outlines
 
 deps:
 	./scripts/install-deps

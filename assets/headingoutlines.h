@@ -12,11 +12,12 @@
 
 namespace Drawing {
 
-// "Joueurs", "Score", "Partie", "Nuls" or "Tour" set at 64 pixels, the
-// baseline on y 0; an empty path for any other word.
+// "Joueurs", "Score", "Partie", "Nuls" or "Tour" in the face the headings
+// are set in, in its units, the baseline on y 0; an empty path for any
+// other word.
 QPainterPath HeadingOutline(const QString &Word);
 
 // The height of a capital in that setting: the top of its "H".
-inline constexpr double HeadingCapHeight = 8046 / 192.0;
+double HeadingCapHeight();
 
 } // namespace Drawing

@@ -20,7 +20,7 @@ namespace Drawing {
 void DrawHeading(QImage &Image, const QString &Text, int Left, int Right, double Ratio)
 {
     const QPainterPath Path = HeadingOutline(Text);
-    const double CapHeight = HeadingCapHeight;
+    const double CapHeight = HeadingCapHeight();
     const QRectF Ink = Path.boundingRect();
     QTransform T = QTransform::fromScale(Ratio, Ratio);
     T.translate(Left + 0.15, 35.0);

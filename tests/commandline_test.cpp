@@ -107,7 +107,7 @@ TEST(CommandLineTexts, TheVersionIsTheReleasesWithTheLicences)
     EXPECT_TRUE(std::regex_search(Text.toStdString(), std::regex(R"(^Colvane 4 [0-9]+\.[0-9]+\.[0-9]+\n)")))
         << Text.toStdString();
     for (const char *Says : {"Copyright © 2026 The Colvane 4 developers", "GNU GPL version 3 ou ultérieure",
-                             "SIL Open Font License 1.1"})
+                             "police FreeSerif de\nGNU FreeFont"})
         EXPECT_NE(Text.indexOf(QString::fromUtf8(Says)), -1) << Says;
 }
 

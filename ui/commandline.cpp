@@ -62,8 +62,8 @@ QString VersionText()
            Colon +
            QStringLiteral(" vous êtes libre de le modifier et de le redistribuer.\n"
                           "Ce logiciel n'est accompagné d'aucune garantie, dans les limites permises\n"
-                          "par la loi. Les contours des titres viennent de la police Liberation Serif\n"
-                          "2.1.5, sous la licence SIL Open Font License 1.1.\n");
+                          "par la loi. Les contours des titres viennent de la police FreeSerif de\n"
+                          "GNU FreeFont.\n");
 }
 
 // An option's name without its dashes.
