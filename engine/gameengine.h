@@ -73,6 +73,10 @@ public:
     std::int32_t GetScore(std::int32_t PlayerId) const;
     TPoint GetLastPosition() const;
     TWinLine GetWinLine() const;
+    // True from the move that ends a game by a win or a draw until the next
+    // NewGame or Initialise: Play does nothing meanwhile. Already true while
+    // OnGameWiner or OnGameNull is handled.
+    bool GetGameOver() const { return FGameOver; }
 
     // What a cell holds: 0 when empty (cells off the board read as empty),
     // otherwise the id of the player whose piece lies there.

@@ -136,6 +136,43 @@ TEST_F(EngineEvents, AFullBoardWithoutALineIsADrawCountedBeforeItsEvent)
     EXPECT_EQ(Engine.GetCurrentPlayerId(), 1);
 }
 
+TEST_F(EngineEvents, TheGameIsOverFromTheEndingMoveUntilTheNextGame)
+{
+    struct Case {
+        const char *What;
+        std::vector<std::int32_t> Moves; // the last one ends the game
+        Names Ending;                    // the events of the ending move
+    };
+    const std::vector<std::int32_t> Win = {1, 2, 1, 2, 1, 2, 1};
+    const Case Cases[] = {{"a win", Win, {"OnPlay", "OnGameWiner", "OnPlayerChage"}},
+                          {"a draw", DrawnGame, {"OnPlay", "OnGameNull", "OnPlayerChage"}}};
+    for (const Case &C : Cases) {
+        Start();
+        EXPECT_FALSE(Engine.GetGameOver()) << C.What;
+        for (std::size_t I = 0; I + 1 < C.Moves.size(); ++I)
+            Engine.Play(C.Moves[I]);
+        EXPECT_FALSE(Engine.GetGameOver()) << C.What << ": one move before the end";
+        Events.Clear();
+        Engine.Play(C.Moves.back());
+        ASSERT_EQ(Events.Names(), C.Ending) << C.What;
+        EXPECT_FALSE(Events.Log[0].Over) << C.What << ": not yet while the piece is placed";
+        EXPECT_TRUE(Events.Log[1].Over) << C.What << ": already while the end is told";
+        EXPECT_TRUE(Events.Log[2].Over) << C.What;
+        EXPECT_TRUE(Engine.GetGameOver()) << C.What;
+        Engine.NewGame();
+        EXPECT_FALSE(Engine.GetGameOver()) << C.What << ": the next game";
+        for (const std::int32_t Column : C.Moves)
+            Engine.Play(Column);
+        ASSERT_TRUE(Engine.GetGameOver()) << C.What << ": the next game ended too";
+        Engine.Initialise();
+        EXPECT_FALSE(Engine.GetGameOver()) << C.What << ": starting again from zero";
+    }
+    // A full column ends nothing.
+    Start();
+    PlayAll({4, 4, 4, 4, 4, 4, 4});
+    EXPECT_FALSE(Engine.GetGameOver());
+}
+
 TEST_F(EngineEvents, AFortySecondPieceThatAlignsFourIsAWin)
 {
     // 41 pieces without four aligned; the 42nd, player 2's, completes a line.

@@ -12,7 +12,8 @@ Snapshot Take(const TGameEngine &Engine, std::string Event)
 {
     return Snapshot{std::move(Event),       Engine.GetCurrentPlayerId(), Engine.GetCurrentPlayerName(),
                     Engine.GetRoundCount(), Engine.GetNullCount(),       Engine.GetScore(1),
-                    Engine.GetScore(2),     Engine.GetLastPosition(),    Engine.GetWinLine()};
+                    Engine.GetScore(2),     Engine.GetLastPosition(),    Engine.GetWinLine(),
+                    Engine.GetGameOver()};
 }
 
 Recorder::Recorder(TGameEngine &Engine, bool NewGameOnInitialise)

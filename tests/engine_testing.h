@@ -26,6 +26,7 @@ struct Snapshot {
     std::int32_t Score2 = 0;
     TPoint Last;
     TWinLine WinLine{};
+    bool Over = false;
 };
 
 Snapshot Take(const TGameEngine &Engine, std::string Event);

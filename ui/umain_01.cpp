@@ -235,6 +235,8 @@ void TfrmMain::RefreshDisplay()
     lbScore1->SetCaption(QString::number(GameEngine1.GetScore(1)));
     lbScore2->SetCaption(QString::number(GameEngine1.GetScore(2)));
     Shape1->move(CircleLeft, GameEngine1.GetCurrentPlayerId() == 1 ? Player1CircleTop : Player2CircleTop);
+    // "Nouveau" starts the next game once this one has ended.
+    cmdNew->setEnabled(GameEngine1.GetGameOver());
     RefreshAccessibleText();
 }
 
@@ -432,14 +434,12 @@ void TfrmMain::GameEngine1GameWiner(TGameEngine &Sender)
                           tr("Bravo : %1 ! ").arg(Bidi::Isolated(FromEngine(Sender.GetCurrentPlayerName()))));
     RefreshDisplay();
     Board->StartWinningLine();
-    cmdNew->setEnabled(true);
 }
 
 void TfrmMain::GameEngine1GameNull(TGameEngine &)
 {
     TInformationBox::Show(this, tr("Match nul ! "));
     RefreshDisplay();
-    cmdNew->setEnabled(true);
 }
 
 void TfrmMain::GameEngine1Play(TGameEngine &Sender)
@@ -462,7 +462,6 @@ void TfrmMain::GameEngine1NewGame(TGameEngine &Sender)
 {
     Board->NewGame();
     RefreshDisplay();
-    cmdNew->setEnabled(false);
     Announce(this, tr("Nouvelle partie, au tour de %1").arg(FromEngine(Sender.GetCurrentPlayerName())));
 }
 
@@ -481,7 +480,7 @@ void TfrmMain::GameEngine1PlayerChage(TGameEngine &Sender)
     RefreshDisplay();
     // Where the piece landed and who is next, while the game goes on; the
     // box has told the end of a game.
-    if (cmdNew->isEnabled())
+    if (Sender.GetGameOver())
         return;
     const TPoint Last = Sender.GetLastPosition();
     Announce(this, tr("%1 en colonne %2, ligne %3, au tour de %4")

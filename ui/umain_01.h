@@ -49,7 +49,8 @@ public:
     TfrmMain();
     ~TfrmMain() override;
 
-    // Copies the engine's names, counters and turn into the labels.
+    // Copies the engine's names, counters and turn into the labels; "Nouveau"
+    // is greyed while the game goes on.
     void RefreshDisplay();
 
     // The names dialog that "Options" opens with the stored names; the
