@@ -27,12 +27,9 @@ struct Rig {
     Rig()
         : Player1(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
           Player2(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
-          Timer1(Pieces::FirstPlacementInterval), WinAnimateTimer(Pieces::WinningLineInterval),
-          Board(Pictures::Grid(), Player1, Player2, Geometry, Timer1, WinAnimateTimer)
+          Board(Pictures::Grid(), Player1, Player2, Geometry)
     {
         Geometry.GridHeight = Grid::PictureHeight;
-        QObject::connect(&Timer1, &TTimer::fired, &Board, &TBoardAnimation::Timer1Timer);
-        QObject::connect(&WinAnimateTimer, &TTimer::fired, &Board, &TBoardAnimation::WinAnimateTimerTimer);
         Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
         Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
         Engine.OnPlay = [this](TGameEngine &Sender) { Board.Play(Sender); };
@@ -41,7 +38,6 @@ struct Rig {
     }
     TGridGeometry Geometry;
     TImageList Player1, Player2;
-    TTimer Timer1, WinAnimateTimer;
     TBoardAnimation Board;
     TGameEngine Engine;
 };
@@ -82,7 +78,7 @@ std::vector<double> FrameTimes(Rig &R, int Column)
     QEventLoop Loop;
     QTimer Poll;
     QObject::connect(&Poll, &QTimer::timeout, [&] {
-        if (!R.Timer1.Enabled())
+        if (!R.Board.PlacementTimer().Enabled())
             Loop.quit();
     });
     Clock.start();

@@ -11,11 +11,13 @@ constexpr std::int32_t LastFrame = 3;
 }
 
 TBoardAnimation::TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
-                                 const TImageList &Player2Images, const TGridGeometry &Geometry,
-                                 TTimer &Timer1, TTimer &WinAnimateTimer, double Ratio)
-    : Player1Images(Player1Images), Player2Images(Player2Images), Geometry(Geometry), Timer1(Timer1),
-      WinAnimateTimer(WinAnimateTimer), Device(TDeviceGrid::At(Ratio))
+                                 const TImageList &Player2Images, const TGridGeometry &Geometry, double Ratio)
+    : Player1Images(Player1Images), Player2Images(Player2Images), Geometry(Geometry),
+      Timer1(Pieces::FirstPlacementInterval), WinAnimateTimer(Pieces::WinningLineInterval),
+      Device(TDeviceGrid::At(Ratio))
 {
+    connect(&Timer1, &TTimer::fired, this, &TBoardAnimation::Timer1Timer);
+    connect(&WinAnimateTimer, &TTimer::fired, this, &TBoardAnimation::WinAnimateTimerTimer);
     EmptyGridBitmap = GridPicture.convertToFormat(QImage::Format_RGB32);
     BoardBitmap = EmptyGridBitmap;
     ComposedBitmap = std::make_unique<QImage>();

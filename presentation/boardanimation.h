@@ -12,9 +12,8 @@
 // engine's board: the picture accumulates what was drawn since the last new
 // game.
 //
-// The window owns this object and its two timers, binds the timers' ticks
-// to Timer1Timer and WinAnimateTimerTimer, and calls the other handlers
-// from its own, in the order its engine events arrive.
+// It owns both timers and runs their ticks itself; the window calls the
+// other handlers from its own, in the order its engine events arrive.
 
 #include "engine/gameengine.h"
 #include "platform/application/timer.h"
@@ -26,6 +25,10 @@
 #include <array>
 #include <memory>
 
+namespace testing_frames {
+class BoardProbe;
+}
+
 class TBoardAnimation : public QObject {
     Q_OBJECT
 
@@ -35,8 +38,7 @@ public:
     // picture and the frames being drawn at that ratio too; at ratio 1 a
     // piece goes where the geometry puts it.
     TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
-                    const TImageList &Player2Images, const TGridGeometry &Geometry, TTimer &Timer1,
-                    TTimer &WinAnimateTimer, double Ratio = 1.0);
+                    const TImageList &Player2Images, const TGridGeometry &Geometry, double Ratio = 1.0);
 
     // The window moved to a screen of another ratio: the grid picture and
     // the frame lists now hold pictures at Ratio. The board is drawn again
@@ -59,8 +61,15 @@ public:
     // or lets it go on. When no piece of this game is unfinished, nothing.
     void TogglePlacement();
 
+    // One tick of each timer: the timers run them, and so may whoever steps
+    // the animation by hand.
     void Timer1Timer();
     void WinAnimateTimerTimer();
+
+    // The placement timer (first interval 60 ms, then 25 ms) and the
+    // winning line's (150 ms).
+    const TTimer &PlacementTimer() const { return Timer1; }
+    const TTimer &WinningLineTimer() const { return WinAnimateTimer; }
 
     // The picture the grid control shows.
     const QImage &Picture() const { return FPicture; }
@@ -79,6 +88,9 @@ signals:
     void pictureChanged(const QImage &Picture);
 
 private:
+    // The tests' way to the timers (tests/frame_testing.h).
+    friend class testing_frames::BoardProbe;
+
     // Fills SpriteBitmap with the animated player's frame FrameIndex over
     // white; a frame index outside the list leaves it all white.
     void FetchFrame();
@@ -91,8 +103,8 @@ private:
     const TImageList &Player1Images;
     const TImageList &Player2Images;
     const TGridGeometry &Geometry;
-    TTimer &Timer1;
-    TTimer &WinAnimateTimer;
+    TTimer Timer1;
+    TTimer WinAnimateTimer;
 
     QImage EmptyGridBitmap;
     QImage BoardBitmap;

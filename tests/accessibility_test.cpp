@@ -349,9 +349,9 @@ TEST_F(Accessibility, AColumnsPressPlaysItAsAClickAtItsCentre)
     EXPECT_EQ(Main.GameEngine1.GetCell({5, 1}), 0) << "the press waits for the event loop";
     ASSERT_TRUE(QTest::qWaitFor([&] { return Main.GameEngine1.GetCell({5, 1}) == 1; }, 10000));
     // The mouse went to the column's centre, (20, 123) in it: row 3.
-    EXPECT_EQ(Main.GetCurrentCell(), (TPoint{5, 3}));
+    EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{5, 3}));
     EXPECT_EQ(Main.lbCurrentPosition->Caption(), "X = 5 , Y = 3");
-    EXPECT_TRUE(Main.Timer1.Enabled()) << "the piece grows as a clicked one does";
+    EXPECT_TRUE(Inside(Main).Timer1.Enabled()) << "the piece grows as a clicked one does";
 
     // Brudo fills column 1; the winning press is answered before its box
     // opens, and the box then waits for its player as a click's does.
@@ -367,7 +367,7 @@ TEST_F(Accessibility, AColumnsPressPlaysItAsAClickAtItsCentre)
 
     // After the win a press moves the mouse and plays nothing, as a click.
     Press(Grid->child(3));
-    EXPECT_EQ(Main.GetCurrentCell(), (TPoint{4, 3}));
+    EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{4, 3}));
     EXPECT_EQ(Main.GameEngine1.GetCell({4, 1}), 0);
     EXPECT_EQ(Boxes.Seen.size(), 1u);
 }

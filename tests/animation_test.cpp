@@ -9,6 +9,7 @@
 #include "assets/pictures.h"
 #include "presentation/boardanimation.h"
 #include "presentation/compositing.h"
+#include "tests/animation_testing.h"
 #include "tests/frame_testing.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,7 @@ protected:
     Animation()
         : Player1(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
           Player2(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
-          Timer1(Pieces::FirstPlacementInterval), WinAnimateTimer(Pieces::WinningLineInterval),
-          Board(Pictures::Grid(), Player1, Player2, Geometry, Timer1, WinAnimateTimer)
+          Board(Pictures::Grid(), Player1, Player2, Geometry)
     {
         Geometry.GridHeight = Grid::PictureHeight;
         QObject::connect(&Board, &TBoardAnimation::pictureChanged, [this](const QImage &) { ++Repaints; });
@@ -81,8 +81,9 @@ protected:
 
     TGridGeometry Geometry;
     TImageList Player1, Player2;
-    TTimer Timer1, WinAnimateTimer;
     TBoardAnimation Board;
+    TTimer &Timer1 = testing_frames::BoardProbe::Timer1(Board);
+    TTimer &WinAnimateTimer = testing_frames::BoardProbe::WinAnimateTimer(Board);
     TGameEngine Engine;
     bool CloseBoxAtOnce = true;
     int Repaints = 0;

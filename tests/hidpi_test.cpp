@@ -418,8 +418,8 @@ TEST_F(HighDensity, MovingToAScreenOfAnotherRatioDrawsEverythingAgain)
     ASSERT_EQ(Screens.size(), 2);
     DropGrown(Main, {3, 4, 3});
     Main.GameEngine1.Play(5); // still growing when the screen changes
-    Main.Timer1Timer();
-    Main.Timer1Timer();
+    Inside(Main).Timer1Timer();
+    Inside(Main).Timer1Timer();
     const DesignCell Finished1 = DesignLook(1, {0, 1, 2, 3}), Finished2 = DesignLook(2, {0, 1, 2, 3});
     const DesignCell Growing = DesignLook(2, {0, 1}); // its first two frames drawn
     for (QScreen *Screen : {Screens[1], Screens[0]}) {
@@ -460,8 +460,8 @@ TEST_F(HighDensity, AChangeOfItsScreensRatioInPlaceDrawsEverythingAgain)
 #else
     DropGrown(Main, {3, 4, 3});
     Main.GameEngine1.Play(5); // still growing when the ratio changes
-    Main.Timer1Timer();
-    Main.Timer1Timer();
+    Inside(Main).Timer1Timer();
+    Inside(Main).Timer1Timer();
     const DesignCell Finished1 = DesignLook(1, {0, 1, 2, 3}), Finished2 = DesignLook(2, {0, 1, 2, 3});
     const DesignCell Growing = DesignLook(2, {0, 1}); // its first two frames drawn
     // As when the desktop changes the scale of the output the window stays

@@ -257,13 +257,13 @@ TEST_F(NamesDialog, RenamingMidGameTouchesNothingButTheNames)
         PlayColumn(Main, C);
         GrowPiece(Main);
     }
-    const auto Board = Main.BoardAnimation().Picture();
+    const auto Board = Inside(Main).BoardAnimation().Picture();
     const int Turn = Main.GameEngine1.GetCurrentPlayerId();
     Open([&] {
         Type(Param.txtPlayer2, "Bea");
         QTest::keyClick(Param.txtPlayer2, Qt::Key_Return);
     });
-    EXPECT_EQ(Main.BoardAnimation().Picture(), Board);
+    EXPECT_EQ(Inside(Main).BoardAnimation().Picture(), Board);
     EXPECT_EQ(Main.GameEngine1.GetCurrentPlayerId(), Turn);
     EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 1);
     EXPECT_EQ(Main.lbRoundCount->Caption(), "1");

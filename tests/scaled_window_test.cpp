@@ -120,7 +120,7 @@ TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
         for (const double Within : {0.0, 0.5}) {
             Pointer(QEvent::MouseMove, {(DeviceX + Within) / Ratio, (DeviceY + Within) / Ratio});
             const QString Shown = QStringLiteral("X = %1 , Y = %2").arg(Cell.X).arg(Cell.Y);
-            if (Main.GetCurrentCell() != Cell || Main.lbCurrentPosition->Caption() != Shown)
+            if (Inside(Main).GetCurrentCell() != Cell || Main.lbCurrentPosition->Caption() != Shown)
                 Wrong.push_back("device pixel " + std::to_string(DeviceX) + ", " + std::to_string(DeviceY) +
                                 " (+" + std::to_string(Within) + ") shows " +
                                 Main.lbCurrentPosition->Caption().toStdString() + ", not " +

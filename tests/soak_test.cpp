@@ -89,10 +89,10 @@ protected:
     void Settle()
     {
         GrowPiece(Main);
-        for (int Guard = 0;
-             Main.WinAnimateTimer.Enabled() && Main.BoardAnimation().GetFrameIndex() != 0 && Guard < 10;
+        for (int Guard = 0; Inside(Main).WinAnimateTimer.Enabled() &&
+                            Inside(Main).BoardAnimation().GetFrameIndex() != 0 && Guard < 10;
              ++Guard)
-            Main.WinAnimateTimerTimer();
+            Inside(Main).WinAnimateTimerTimer();
     }
 
     void ExpectAgreement(int Step)
@@ -110,7 +110,7 @@ protected:
             << "step " << Step << ": " << Boxes.LastTexts().toStdString();
 
         // In device pixels at the window's ratio; at 1, the design's.
-        QImage Picture = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
+        QImage Picture = Inside(Main).BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
         Picture.setDevicePixelRatio(1);
         const TDeviceGrid Device = TDeviceGrid::At(Ratio);
         for (int Column = 1; Column <= 7; ++Column)
@@ -187,7 +187,7 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
             return;
         if (Step % 250 == 0) {
             QImage Screen = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QImage Shown = Main.BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
+            QImage Shown = Inside(Main).BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
             Screen.setDevicePixelRatio(1);
             Shown.setDevicePixelRatio(1);
             // The grid picture's designed place: (21, 121) at ratio 1.

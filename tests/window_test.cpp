@@ -6,8 +6,8 @@
 // after a move, a win, a draw and a full column; its commands; the quit
 // confirmation; and that names are always shown as plain text.
 #include "platform/text/bidi.h"
-#include "platform/widgets/systemcolors.h"
 #include "platform/toplevel/messageboxes.h"
+#include "platform/widgets/systemcolors.h"
 #include "tests/window_testing.h"
 
 #include <QApplication>
@@ -220,7 +220,7 @@ TEST_F(Window, AMoveGrowsThePieceInItsCellAndPassesTheTurn)
     ClickGrid(Main, 41 * 3 - 5, 230); // right-hand pixels of column 3, bottom row
     EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 3 , Y = 1");
     EXPECT_EQ(Main.Shape1->y(), 77);
-    EXPECT_TRUE(Main.Timer1.Enabled());
+    EXPECT_TRUE(Inside(Main).Timer1.Enabled());
     GrowPiece(Main);
     EXPECT_EQ(CellOnScreen(Main, {3, 1}), FinishedLook(1));
     EXPECT_EQ(CellOnScreen(Main, {4, 1}), FinishedLook(0));
@@ -238,7 +238,7 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
         EXPECT_EQ(Text(Main.lbScore1), "0") << "the score changes once the box is closed";
         EXPECT_EQ(Main.Shape1->y(), 45) << "the circle stays on the winner";
         // Behind the box the timers tick: the winning piece finishes growing.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.Timer1.Enabled(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Inside(Main).Timer1.Enabled(); }, 10000));
         EXPECT_EQ(CellOnScreen(Main, {1, 4}), FinishedLook(1));
         CheckedWhileOpen = true;
     });
@@ -255,20 +255,20 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     EXPECT_EQ(Text(Main.lbScore1), "1");
     EXPECT_EQ(Main.Shape1->y(), 77);
     EXPECT_TRUE(Main.cmdNew->isEnabled());
-    EXPECT_TRUE(Main.WinAnimateTimer.Enabled());
-    EXPECT_EQ(Main.WinAnimateTimer.Interval(), 150) << "the line moves one frame every 150 ms";
+    EXPECT_TRUE(Inside(Main).WinAnimateTimer.Enabled());
+    EXPECT_EQ(Inside(Main).WinAnimateTimer.Interval(), 150) << "the line moves one frame every 150 ms";
 
     // The line pulses: a frame over the finished pieces, back to finished.
     // The box closed while the winning piece was growing, so both timers
     // share the frame until the piece is done; a winning tick then starts
     // the cycle again from frame 0.
     GrowPiece(Main);
-    while (Main.BoardAnimation().GetFrameIndex() != 0)
-        Main.WinAnimateTimerTimer();
-    Main.WinAnimateTimerTimer();
+    while (Inside(Main).BoardAnimation().GetFrameIndex() != 0)
+        Inside(Main).WinAnimateTimerTimer();
+    Inside(Main).WinAnimateTimerTimer();
     EXPECT_NE(CellOnScreen(Main, {1, 2}), FinishedLook(1));
     for (int Tick = 0; Tick < 3; ++Tick)
-        Main.WinAnimateTimerTimer();
+        Inside(Main).WinAnimateTimerTimer();
     for (int Row = 1; Row <= 4; ++Row)
         EXPECT_EQ(CellOnScreen(Main, {1, Row}), FinishedLook(1)) << Row;
 
@@ -282,7 +282,7 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
     EXPECT_EQ(Text(Main.lbRoundCount), "2");
     EXPECT_EQ(Main.Shape1->y(), 77);
-    EXPECT_FALSE(Main.WinAnimateTimer.Enabled());
+    EXPECT_FALSE(Inside(Main).WinAnimateTimer.Enabled());
     EXPECT_FALSE(Main.cmdNew->isEnabled());
     EXPECT_EQ(CellOnScreen(Main, {1, 1}), FinishedLook(0));
 }
@@ -317,7 +317,7 @@ TEST_F(Window, AFullColumnSaysSoAndChangesNothingElse)
     EXPECT_EQ(Boxes.Seen[0].Text, QString("C'est saturé !!!"));
     EXPECT_EQ(Main.Shape1->y(), Top);
     EXPECT_EQ(Text(Main.lbRoundCount), "1");
-    EXPECT_FALSE(Main.Timer1.Enabled());
+    EXPECT_FALSE(Inside(Main).Timer1.Enabled());
 }
 
 TEST_F(Window, ReinitialiserMidGameAsksNothingAndGivesTheMoveToPlayerOne)
@@ -558,10 +558,10 @@ TEST_F(Window, ADoubleClickOnTheGridPlacesOnePiece)
 
 TEST_F(Window, TheClickBeforeAnyMouseMovementPlaysNothing)
 {
-    EXPECT_EQ(Main.GetCurrentCell(), (TPoint{40, 40}));
+    EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{40, 40}));
     Main.GrilleImageClick(Main.GrilleImage);
     EXPECT_TRUE(Boxes.Seen.empty());
-    EXPECT_FALSE(Main.Timer1.Enabled());
+    EXPECT_FALSE(Inside(Main).Timer1.Enabled());
     EXPECT_EQ(Main.Shape1->y(), 45);
 }
 
@@ -584,11 +584,11 @@ TEST_F(Window, ThePositionLabelNamesThePointedCell)
 TEST_F(Window, TheDoubleClickOnPlayerOnesNamePausesAGrowingPiece)
 {
     PlayColumn(Main, 2);
-    Main.Timer1Timer();
+    Inside(Main).Timer1Timer();
     DoubleClick(Main.lbPlayer1, QPoint(10, 5));
-    EXPECT_FALSE(Main.Timer1.Enabled());
+    EXPECT_FALSE(Inside(Main).Timer1.Enabled());
     DoubleClick(Main.lbPlayer1, QPoint(10, 5));
-    EXPECT_TRUE(Main.Timer1.Enabled());
+    EXPECT_TRUE(Inside(Main).Timer1.Enabled());
     GrowPiece(Main);
     EXPECT_EQ(CellOnScreen(Main, {2, 1}), FinishedLook(1));
 }
@@ -850,14 +850,14 @@ TEST_F(Window, AnErrorRaisedInAHandlerIsShownAndTheGameGoesOn)
 
     // One raised at a timer's tick, inside the event loop; the box opens
     // once however often the timer goes on failing while it is open.
-    QObject::disconnect(&Main.WinAnimateTimer, &TTimer::fired, nullptr, nullptr);
-    QObject::connect(&Main.WinAnimateTimer, &TTimer::fired,
+    QObject::disconnect(&Inside(Main).WinAnimateTimer, &TTimer::fired, nullptr, nullptr);
+    QObject::connect(&Inside(Main).WinAnimateTimer, &TTimer::fired,
                      [] { throw std::logic_error("Erreur dans un minuteur"); });
-    Main.WinAnimateTimer.SetInterval(1);
-    Main.WinAnimateTimer.SetEnabled(true);
+    Inside(Main).WinAnimateTimer.SetInterval(1);
+    Inside(Main).WinAnimateTimer.SetEnabled(true);
     Boxes.Queue("OK", [&] {
         QTest::qWait(50);
-        Main.WinAnimateTimer.SetEnabled(false);
+        Inside(Main).WinAnimateTimer.SetEnabled(false);
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.Seen.size() == 2; }, 10000));
     EXPECT_EQ(Boxes.Seen[1].Text, "Erreur dans un minuteur");

@@ -141,8 +141,8 @@ void DoubleClick(QWidget *Widget, QPoint At)
 
 void GrowPiece(TfrmMain &Window)
 {
-    for (int Guard = 0; Window.Timer1.Enabled() && Guard < 10; ++Guard)
-        Window.Timer1Timer();
+    for (int Guard = 0; Inside(Window).Timer1.Enabled() && Guard < 10; ++Guard)
+        Inside(Window).Timer1Timer();
 }
 
 void PlayGrown(TfrmMain &Window, std::initializer_list<int> Columns)

@@ -6,6 +6,7 @@
 // Helpers for driving the real windows: answering modal boxes as a player
 // would, clicking the grid, and reading what the grid shows.
 
+#include "tests/animation_testing.h"
 #include "tests/frame_testing.h"
 #include "ui/umain_01.h"
 
@@ -15,11 +16,38 @@
 #include <QTimer>
 
 #include <deque>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace testing_window {
+
+// The one way the tests reach inside the main window, by the design's
+// names: the board animation and its timers, the pointed cell, and the
+// timers' ticks, run by hand as the timers would run them.
+class MainProbe {
+public:
+    explicit MainProbe(TfrmMain &Window)
+        : Timer1(testing_frames::BoardProbe::Timer1(*Window.Board)),
+          WinAnimateTimer(testing_frames::BoardProbe::WinAnimateTimer(*Window.Board)), Window(Window)
+    {
+    }
+
+    TTimer &Timer1;
+    TTimer &WinAnimateTimer;
+    const TBoardAnimation &BoardAnimation() const { return *Window.Board; }
+    TPoint GetCurrentCell() const { return Window.CurrentCell; }
+    void Timer1Timer() { Window.Board->Timer1Timer(); }
+    void WinAnimateTimerTimer() { Window.Board->WinAnimateTimerTimer(); }
+
+private:
+    TfrmMain &Window;
+};
+
+inline MainProbe Inside(TfrmMain &Window)
+{
+    return MainProbe(Window);
+}
 
 // What a modal box showed when it was answered.
 struct SeenBox {

@@ -9,9 +9,9 @@
 #include "platform/application/application.h"
 #include "platform/text/bidi.h"
 #include "platform/text/fonts.h"
-#include "platform/widgets/systemcolors.h"
 #include "platform/toplevel/messageboxes.h"
 #include "platform/toplevel/placement.h"
+#include "platform/widgets/systemcolors.h"
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/outsidedestruction.h"
 #include "ui/uparam.h"
@@ -85,11 +85,10 @@ void FitToDesignedWidth(TLabel *Label, int DesignedWidth)
 TfrmMain::TfrmMain()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      SkinImage(nullptr), Timer1(Pieces::FirstPlacementInterval, this),
-      Player1Images(FramesOf(1, StartRatio())), lbPlayer1(nullptr), lbPlayer2(nullptr), lbScore1(nullptr),
-      lbScore2(nullptr), lbRoundCount(nullptr), lbNuls(nullptr), Player2Images(FramesOf(2, StartRatio())),
-      cmdNew(nullptr), cmdReset(nullptr), cmdOptions(nullptr), cmdExit(nullptr), GrilleImage(nullptr),
-      lbCurrentPosition(nullptr), WinAnimateTimer(Pieces::WinningLineInterval, this), Shape1(nullptr)
+      SkinImage(nullptr), Player1Images(FramesOf(1, StartRatio())), lbPlayer1(nullptr), lbPlayer2(nullptr),
+      lbScore1(nullptr), lbScore2(nullptr), lbRoundCount(nullptr), lbNuls(nullptr),
+      Player2Images(FramesOf(2, StartRatio())), cmdNew(nullptr), cmdReset(nullptr), cmdOptions(nullptr),
+      cmdExit(nullptr), GrilleImage(nullptr), lbCurrentPosition(nullptr), Shape1(nullptr)
 {
     CreateLayout();
     FormCreate();
@@ -184,9 +183,6 @@ void TfrmMain::CreateLayout()
 
     Shape1 = new TShape(this, CircleBrush, CirclePen);
     Shape1->setGeometry(CircleLeft, Player2CircleTop, CircleWidth, CircleHeight);
-
-    connect(&Timer1, &TTimer::fired, this, &TfrmMain::Timer1Timer);
-    connect(&WinAnimateTimer, &TTimer::fired, this, &TfrmMain::WinAnimateTimerTimer);
 
     SetAccessibleName(SkinImage, tr("Plateau de jeu"));
     SetAccessibleDescription(cmdNew, tr("Commence une nouvelle partie"));
@@ -391,18 +387,12 @@ void TfrmMain::CommitDataRequest(TSessionEnd &Session)
 
 void TfrmMain::FormCreate()
 {
-    Board =
-        std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry,
-                                          Timer1, WinAnimateTimer, GrilleImage->Picture().devicePixelRatio());
+    Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry,
+                                              GrilleImage->Picture().devicePixelRatio());
     connect(Board.get(), &TBoardAnimation::pictureChanged, GrilleImage, &TImage::SetPicture);
     Geometry.GridHeight = GrilleImage->height();
     CurrentCell = {40, 40};
     GameEngine1.Initialise();
-}
-
-void TfrmMain::Timer1Timer()
-{
-    Board->Timer1Timer();
 }
 
 void TfrmMain::lbPlayer1DblClick(QWidget *)
@@ -492,14 +482,7 @@ void TfrmMain::GameEngine1PlayerChage(TGameEngine &Sender)
 
 void TfrmMain::FormDestroy()
 {
-    Timer1.SetEnabled(false);
-    WinAnimateTimer.SetEnabled(false);
     Board.reset();
-}
-
-void TfrmMain::WinAnimateTimerTimer()
-{
-    Board->WinAnimateTimerTimer();
 }
 
 void TfrmMain::cmdOptionsClick(QWidget *)

@@ -10,7 +10,6 @@
 // events; the board's picture is kept by the board animation it owns.
 
 #include "engine/gameengine.h"
-#include "platform/application/timer.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/label.h"
@@ -25,6 +24,9 @@
 
 class TAccessibleParts;
 class TfrmParam;
+namespace testing_window {
+class MainProbe;
+}
 
 // What the desktop's session manager lets the game do while the session
 // ends; the program passes Qt's session manager through it.
@@ -57,14 +59,10 @@ public:
     // names it agrees to are stored here. Set once both windows exist.
     void SetParamDialog(TfrmParam *Dialog);
 
-    // For tests: the grid's state and the pointed cell.
-    const TBoardAnimation &BoardAnimation() const { return *Board; }
-    TPoint GetCurrentCell() const { return CurrentCell; }
-
     // The window's fields, in the design's order: its controls (owned by
-    // the window as their parent), its timers, frame lists and engine.
+    // the window as their parent), frame lists and engine; the timers are
+    // the board animation's.
     TImage *SkinImage;
-    TTimer Timer1;
     TImageList Player1Images;
     TLabel *lbPlayer1;
     TLabel *lbPlayer2;
@@ -79,7 +77,6 @@ public:
     TLabel *cmdExit;
     TImage *GrilleImage;
     TLabel *lbCurrentPosition;
-    TTimer WinAnimateTimer;
     TGameEngine GameEngine1;
     TShape *Shape1;
 
@@ -90,7 +87,6 @@ public slots:
     void cmdExitClick(QWidget *Sender);
     void FormCloseQuery(bool &CanClose);
     void FormCreate();
-    void Timer1Timer();
     void lbPlayer1DblClick(QWidget *Sender);
     void GrilleImageMouseMove(QWidget *Sender, int X, int Y);
     void GrilleImageClick(QWidget *Sender);
@@ -104,7 +100,6 @@ public slots:
     void cmdNewClick(QWidget *Sender);
     void GameEngine1PlayerChage(TGameEngine &Sender);
     void FormDestroy();
-    void WinAnimateTimerTimer();
     void cmdOptionsClick(QWidget *Sender);
     // The names dialog agreed to new names.
     void PlayersRenamed(const QString &Player1Name, const QString &Player2Name);
@@ -126,6 +121,9 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    // The tests' one way inside (tests/window_testing.h).
+    friend class testing_window::MainProbe;
+
     void CreateLayout();
     // The names and descriptions assistive tools read, from the game.
     void RefreshAccessibleText();
