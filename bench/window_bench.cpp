@@ -16,10 +16,12 @@
 #include "platform/toplevel/messageboxes.h"
 #include "ui/game.h"
 #include "ui/umain_01.h"
+#include "ui/windowdesign.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -123,6 +125,28 @@ double CpuShareOver(int Milliseconds)
     return (CpuSeconds() - Before) / (Clock.nsecsElapsed() / 1e9);
 }
 
+// A click at a point of the window, as the window system delivers it to
+// the control there: the mouse moves over it, then presses and releases.
+void ClickAt(QWidget &Window, QPoint At)
+{
+    QWidget *Control = Window.childAt(At);
+    const QPointF Local = Control->mapFrom(&Window, QPointF(At)), Global = Window.mapToGlobal(QPointF(At));
+    for (const auto &[Type, Button] :
+         {std::pair{QEvent::MouseMove, Qt::NoButton}, std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+          std::pair{QEvent::MouseButtonRelease, Qt::LeftButton}}) {
+        const Qt::MouseButtons Held = Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent Event(Type, Local, Global, Button, Held, Qt::NoModifier);
+        QApplication::sendEvent(Control, &Event);
+    }
+}
+
+// Plays a column with the mouse, over the middle of its top cell.
+void PlayColumn(QWidget &Window, int Column)
+{
+    ClickAt(Window, {Grid::WindowLeft + Grid::Pitch * Column - Grid::CellSize / 2,
+                     Grid::WindowTop + Grid::CellSize / 2});
+}
+
 int ChildCpu(int argc, char **argv)
 {
     QApplication App(argc, argv);
@@ -137,11 +161,12 @@ int ChildCpu(int argc, char **argv)
     Answer.start(20);
     QTimer::singleShot(300, [&] {
         for (const int Column : {1, 2, 1, 2, 1, 2, 1})
-            frmMain.GameEngine1.Play(Column);
+            PlayColumn(frmMain, Column);
         Answer.stop();
         CpuShareOver(500); // let the winning piece finish growing
         const double Pulsing = CpuShareOver(3000);
-        frmMain.GameEngine1.NewGame();
+        const MainDesign::LabelDesign &New = MainDesign::cmdNew;
+        ClickAt(frmMain, {New.Left + New.Width / 2, New.Top + New.Height / 2}); // "Nouveau"
         CpuShareOver(300);
         const double Idle = CpuShareOver(3000);
         std::printf("%.5f %.5f\n", Pulsing, Idle);

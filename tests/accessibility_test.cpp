@@ -131,20 +131,20 @@ TEST_F(Accessibility, EveryControlOfTheWindowHasARoleAndAName)
 {
     const ControlCase Cases[] = {
         {"window", &Main, QAccessible::Window, "Colvane 4 - Par « Vaskrin  »"},
-        {"background", Main.SkinImage, QAccessible::Graphic, "Plateau de jeu"},
-        {"player 1", Main.lbPlayer1, QAccessible::StaticText, "Joueur 1 : Tamsel"},
-        {"player 2", Main.lbPlayer2, QAccessible::StaticText, "Joueur 2 : Brudo"},
-        {"score 1", Main.lbScore1, QAccessible::StaticText, "Score de Tamsel : 0"},
-        {"score 2", Main.lbScore2, QAccessible::StaticText, "Score de Brudo : 0"},
-        {"games", Main.lbRoundCount, QAccessible::StaticText, "Parties : 1"},
-        {"draws", Main.lbNuls, QAccessible::StaticText, "Matchs nuls : 0"},
-        {"new", Main.cmdNew, QAccessible::Button, "Nouveau"},
-        {"reset", Main.cmdReset, QAccessible::Button, "Reinitialiser"},
-        {"options", Main.cmdOptions, QAccessible::Button, "Options"},
-        {"exit", Main.cmdExit, QAccessible::Button, "Quitter"},
-        {"grid", Main.GrilleImage, QAccessible::Graphic, "Grille"},
-        {"pointed cell", Main.lbCurrentPosition, QAccessible::StaticText, "Case pointée : aucune"},
-        {"turn", Main.Shape1, QAccessible::Graphic, "Au tour de Tamsel"},
+        {"background", Inside(Main).SkinImage, QAccessible::Graphic, "Plateau de jeu"},
+        {"player 1", Inside(Main).lbPlayer1, QAccessible::StaticText, "Joueur 1 : Tamsel"},
+        {"player 2", Inside(Main).lbPlayer2, QAccessible::StaticText, "Joueur 2 : Brudo"},
+        {"score 1", Inside(Main).lbScore1, QAccessible::StaticText, "Score de Tamsel : 0"},
+        {"score 2", Inside(Main).lbScore2, QAccessible::StaticText, "Score de Brudo : 0"},
+        {"games", Inside(Main).lbRoundCount, QAccessible::StaticText, "Parties : 1"},
+        {"draws", Inside(Main).lbNuls, QAccessible::StaticText, "Matchs nuls : 0"},
+        {"new", Inside(Main).cmdNew, QAccessible::Button, "Nouveau"},
+        {"reset", Inside(Main).cmdReset, QAccessible::Button, "Reinitialiser"},
+        {"options", Inside(Main).cmdOptions, QAccessible::Button, "Options"},
+        {"exit", Inside(Main).cmdExit, QAccessible::Button, "Quitter"},
+        {"grid", Inside(Main).GrilleImage, QAccessible::Graphic, "Grille"},
+        {"pointed cell", Inside(Main).lbCurrentPosition, QAccessible::StaticText, "Case pointée : aucune"},
+        {"turn", Inside(Main).Shape1, QAccessible::Graphic, "Au tour de Tamsel"},
     };
     for (const ControlCase &C : Cases) {
         QAccessibleInterface *Interface = Accessible(C.Control);
@@ -152,16 +152,17 @@ TEST_F(Accessibility, EveryControlOfTheWindowHasARoleAndAName)
         EXPECT_EQ(Interface->role(), C.Role) << C.What;
         EXPECT_EQ(Interface->text(QAccessible::Name), C.Name) << C.What;
     }
-    for (QWidget *Command : {Main.cmdNew, Main.cmdReset, Main.cmdOptions, Main.cmdExit})
+    for (QWidget *Command :
+         {Inside(Main).cmdNew, Inside(Main).cmdReset, Inside(Main).cmdOptions, Inside(Main).cmdExit})
         EXPECT_FALSE(DescriptionOf(Command).isEmpty()) << NameOf(Command).toStdString();
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Aucun coup joué");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Aucun coup joué");
 }
 
 TEST_F(Accessibility, TheGridHasItsSevenColumnsAtTheirPlaces)
 {
     // The grid at (21, 121), 288 x 247: a column every 41 pixels, the last
     // one to the right edge, each the grid's whole height.
-    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    QAccessibleInterface *Grid = Accessible(Inside(Main).GrilleImage);
     ASSERT_EQ(Grid->childCount(), 7);
     for (int Column = 1; Column <= 7; ++Column) {
         QAccessibleInterface *Part = Grid->child(Column - 1);
@@ -235,82 +236,83 @@ TEST_F(Accessibility, TheObjectAtAPointIsTheControlDrawnThere)
 TEST_F(Accessibility, TheNamesFollowTheGame)
 {
     const auto Column = [&](int C) {
-        return Accessible(Main.GrilleImage)->child(C - 1)->text(QAccessible::Name);
+        return Accessible(Inside(Main).GrilleImage)->child(C - 1)->text(QAccessible::Name);
     };
     // Player 1 opens the first game, then turns alternate.
     ClickGrid(Main, 100, 30);
-    EXPECT_EQ(NameOf(Main.lbCurrentPosition), "Case pointée : X = 3 , Y = 6");
+    EXPECT_EQ(NameOf(Inside(Main).lbCurrentPosition), "Case pointée : X = 3 , Y = 6");
     GrowPiece(Main);
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Tamsel en colonne 3, ligne 1");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Tamsel en colonne 3, ligne 1");
     Play({3, 5});
     EXPECT_EQ(Column(3), "Colonne 3 : Tamsel, Brudo");
     EXPECT_EQ(Column(5), "Colonne 5 : Tamsel");
     EXPECT_EQ(Column(1), "Colonne 1 : vide");
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Tamsel en colonne 5, ligne 1");
-    EXPECT_EQ(NameOf(Main.Shape1), "Au tour de Brudo");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Tamsel en colonne 5, ligne 1");
+    EXPECT_EQ(NameOf(Inside(Main).Shape1), "Au tour de Brudo");
 
     // Player 2 wins in column 1; the counters follow once the box is closed.
     Play({1, 2, 1, 2, 1, 2});
     PlayColumn(Main, 1);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(Column(1), "Colonne 1 : Brudo, Brudo, Brudo, Brudo");
-    EXPECT_EQ(NameOf(Main.lbScore1), "Score de Tamsel : 0");
-    EXPECT_EQ(NameOf(Main.lbScore2), "Score de Brudo : 1");
-    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
-    EXPECT_EQ(NameOf(Main.lbRoundCount), "Parties : 2");
+    EXPECT_EQ(NameOf(Inside(Main).lbScore1), "Score de Tamsel : 0");
+    EXPECT_EQ(NameOf(Inside(Main).lbScore2), "Score de Brudo : 1");
+    QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
+    EXPECT_EQ(NameOf(Inside(Main).lbRoundCount), "Parties : 2");
     for (int C = 1; C <= 7; ++C)
         EXPECT_EQ(Column(C), QString("Colonne %1 : vide").arg(C));
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Aucun coup joué");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Aucun coup joué");
 }
 
 TEST_F(Accessibility, AFullColumnsNameHoldsEveryPieceUpToTheTop)
 {
     Play({4, 4, 4, 4, 4, 4});
-    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    QAccessibleInterface *Grid = Accessible(Inside(Main).GrilleImage);
     EXPECT_EQ(Grid->child(3)->text(QAccessible::Name),
               "Colonne 4 : Tamsel, Brudo, Tamsel, Brudo, Tamsel, Brudo");
     for (int C : {1, 2, 3, 5, 6, 7})
         EXPECT_EQ(Grid->child(C - 1)->text(QAccessible::Name), QString("Colonne %1 : vide").arg(C));
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Brudo en colonne 4, ligne 6");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Brudo en colonne 4, ligne 6");
 }
 
 TEST_F(Accessibility, ARenamingShowsInEveryName)
 {
     Play({4});
     Boxes.Queue("Return", [&] {
-        Param.txtPlayer1->setText("Ana");
-        Param.txtPlayer2->setText("Bo");
+        Inside(Param).txtPlayer1->setText("Ana");
+        Inside(Param).txtPlayer2->setText("Bo");
     });
-    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    EXPECT_EQ(NameOf(Main.lbPlayer1), "Joueur 1 : Ana");
-    EXPECT_EQ(NameOf(Main.lbScore2), "Score de Bo : 0");
-    EXPECT_EQ(NameOf(Main.Shape1), "Au tour de Bo");
-    EXPECT_EQ(Accessible(Main.GrilleImage)->child(3)->text(QAccessible::Name), "Colonne 4 : Ana");
-    EXPECT_EQ(DescriptionOf(Main.GrilleImage), "Dernier coup : Ana en colonne 4, ligne 1");
+    EXPECT_EQ(NameOf(Inside(Main).lbPlayer1), "Joueur 1 : Ana");
+    EXPECT_EQ(NameOf(Inside(Main).lbScore2), "Score de Bo : 0");
+    EXPECT_EQ(NameOf(Inside(Main).Shape1), "Au tour de Bo");
+    EXPECT_EQ(Accessible(Inside(Main).GrilleImage)->child(3)->text(QAccessible::Name), "Colonne 4 : Ana");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Ana en colonne 4, ligne 1");
 }
 
 TEST_F(Accessibility, NamesCarryNoIsolatesWhateverTheNamesHold)
 {
     // The isolates keep a name in place on screen; a reader gets the text.
     Boxes.Queue("Return", [&] {
-        Param.txtPlayer1->setText(QString::fromUtf8("\u2067Ali\u2069"));
-        Param.txtPlayer2->setText("Bo");
+        Inside(Param).txtPlayer1->setText(QString::fromUtf8("\u2067Ali\u2069"));
+        Inside(Param).txtPlayer2->setText("Bo");
     });
-    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
     Play({1});
     const auto HasIsolate = [](const QString &Text) {
         return Text.contains(QChar(0x2066)) || Text.contains(QChar(0x2067)) || Text.contains(QChar(0x2068)) ||
                Text.contains(QChar(0x2069));
     };
-    for (QWidget *Control : {static_cast<QWidget *>(Main.lbPlayer1), static_cast<QWidget *>(Main.lbScore1),
-                             static_cast<QWidget *>(Main.Shape1), static_cast<QWidget *>(Main.GrilleImage)}) {
+    for (QWidget *Control :
+         {static_cast<QWidget *>(Inside(Main).lbPlayer1), static_cast<QWidget *>(Inside(Main).lbScore1),
+          static_cast<QWidget *>(Inside(Main).Shape1), static_cast<QWidget *>(Inside(Main).GrilleImage)}) {
         EXPECT_FALSE(HasIsolate(NameOf(Control))) << NameOf(Control).toStdString();
         EXPECT_FALSE(HasIsolate(DescriptionOf(Control))) << DescriptionOf(Control).toStdString();
     }
-    EXPECT_EQ(NameOf(Main.lbPlayer1), "Joueur 1 : Ali");
-    EXPECT_EQ(Accessible(Main.GrilleImage)->child(0)->text(QAccessible::Name), "Colonne 1 : Ali");
-    EXPECT_EQ(Main.lbPlayer1->Caption(), QString::fromUtf8("\u2067Ali\u2069"))
+    EXPECT_EQ(NameOf(Inside(Main).lbPlayer1), "Joueur 1 : Ali");
+    EXPECT_EQ(Accessible(Inside(Main).GrilleImage)->child(0)->text(QAccessible::Name), "Colonne 1 : Ali");
+    EXPECT_EQ(Inside(Main).lbPlayer1->Caption(), QString::fromUtf8("\u2067Ali\u2069"))
         << "the screen keeps the name whole";
 }
 
@@ -319,7 +321,7 @@ TEST_F(Accessibility, NamesChangeOnlyWithTheirText)
     ChangeLog Log;
     // Motions inside one cell: the pointed cell's name changes once.
     for (const QPoint At : {QPoint(100, 30), QPoint(101, 31), QPoint(110, 35), QPoint(91, 2)})
-        QTest::mouseMove(Main.GrilleImage, At);
+        QTest::mouseMove(Inside(Main).GrilleImage, At);
     EXPECT_EQ(Log.Changes, QStringList{"name: Case pointée : X = 3 , Y = 6"});
     Main.RefreshDisplay();
     EXPECT_EQ(Log.Changes.size(), 1) << "a refresh that changes nothing tells nothing";
@@ -328,14 +330,14 @@ TEST_F(Accessibility, NamesChangeOnlyWithTheirText)
     // right: one change per cell entered, 7.
     Log.Changes.clear();
     for (int Step = 0; Step < 30; ++Step)
-        QTest::mouseMove(Main.GrilleImage, QPoint(qRound(Step * 287 / 29.0), 123));
+        QTest::mouseMove(Inside(Main).GrilleImage, QPoint(qRound(Step * 287 / 29.0), 123));
     EXPECT_EQ(Log.Changes.size(), 7) << Log.Changes.join(" | ").toStdString();
     EXPECT_EQ(Log.Changes.value(0), "name: Case pointée : X = 1 , Y = 3");
     EXPECT_EQ(Log.Changes.value(6), "name: Case pointée : X = 7 , Y = 3");
 
     // One move where the mouse stands: the column, the last move, the turn.
     Log.Changes.clear();
-    QTest::mouseClick(Main.GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(287, 123));
+    QTest::mouseClick(Inside(Main).GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(287, 123));
     GrowPiece(Main);
     EXPECT_EQ(Log.Changes, (QStringList{"name: Colonne 7 : Tamsel",
                                         "description: Dernier coup : Tamsel en colonne 7, ligne 1",
@@ -344,13 +346,13 @@ TEST_F(Accessibility, NamesChangeOnlyWithTheirText)
 
 TEST_F(Accessibility, AColumnsPressPlaysItAsAClickAtItsCentre)
 {
-    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    QAccessibleInterface *Grid = Accessible(Inside(Main).GrilleImage);
     Grid->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(Main.GameEngine1.GetCell({5, 1}), 0) << "the press waits for the event loop";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.GameEngine1.GetCell({5, 1}) == 1; }, 10000));
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({5, 1}), 0) << "the press waits for the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Inside(Main).GameEngine1.GetCell({5, 1}) == 1; }, 10000));
     // The mouse went to the column's centre, (20, 123) in it: row 3.
     EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{5, 3}));
-    EXPECT_EQ(Main.lbCurrentPosition->Caption(), "X = 5 , Y = 3");
+    EXPECT_EQ(Inside(Main).lbCurrentPosition->Caption(), "X = 5 , Y = 3");
     EXPECT_TRUE(Inside(Main).Timer1.Enabled()) << "the piece grows as a clicked one does";
 
     // Brudo fills column 1; the winning press is answered before its box
@@ -362,22 +364,22 @@ TEST_F(Accessibility, AColumnsPressPlaysItAsAClickAtItsCentre)
     EXPECT_TRUE(Boxes.Seen.empty()) << "no box inside the tool's request";
     ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.Seen.size() == 1; }, 10000));
     EXPECT_EQ(Unwrapped(Boxes.Seen[0].Text), "Bravo : Brudo ! ");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.cmdNew->isEnabled(); }, 10000));
-    EXPECT_EQ(Main.GameEngine1.GetScore(2), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Inside(Main).cmdNew->isEnabled(); }, 10000));
+    EXPECT_EQ(Inside(Main).GameEngine1.GetScore(2), 1);
 
     // After the win a press moves the mouse and plays nothing, as a click.
     Press(Grid->child(3));
     EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{4, 3}));
-    EXPECT_EQ(Main.GameEngine1.GetCell({4, 1}), 0);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({4, 1}), 0);
     EXPECT_EQ(Boxes.Seen.size(), 1u);
 }
 
 TEST_F(Accessibility, APressDoesNothingWhereAClickWouldNot)
 {
-    QAccessibleInterface *Grid = Accessible(Main.GrilleImage);
+    QAccessibleInterface *Grid = Accessible(Inside(Main).GrilleImage);
     // "Nouveau" is disabled while a game goes on.
-    Press(Accessible(Main.cmdNew));
-    EXPECT_EQ(Main.GameEngine1.GetRoundCount(), 1);
+    Press(Accessible(Inside(Main).cmdNew));
+    EXPECT_EQ(Inside(Main).GameEngine1.GetRoundCount(), 1);
 
     // Behind a box, the main window takes no press.
     Play({1, 1, 1, 1, 1, 1});
@@ -385,37 +387,38 @@ TEST_F(Accessibility, APressDoesNothingWhereAClickWouldNot)
     PlayColumn(Main, 1);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(Boxes.Seen[0].Text, "C'est saturé !!!");
-    EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 0) << "a press behind the box played";
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({2, 1}), 0) << "a press behind the box played";
 
     // A hidden window takes none either.
     Main.hide();
     Press(Grid->child(1));
-    EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 0);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({2, 1}), 0);
 }
 
 TEST_F(Accessibility, TheCommandsArePressedAsTheyAreClicked)
 {
     Play({4, 4});
-    Press(Accessible(Main.cmdReset));
-    EXPECT_EQ(Main.GameEngine1.GetCell({4, 1}), 0);
-    EXPECT_EQ(Main.GameEngine1.GetCurrentPlayerId(), 1);
+    Press(Accessible(Inside(Main).cmdReset));
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({4, 1}), 0);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCurrentPlayerId(), 1);
 
     Boxes.Queue("Esc");
-    Press(Accessible(Main.cmdOptions));
+    Press(Accessible(Inside(Main).cmdOptions));
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(Boxes.Seen[0].Title, "Paramètres");
 
     Boxes.Queue("&Non");
-    Press(Accessible(Main.cmdExit));
+    Press(Accessible(Inside(Main).cmdExit));
     ASSERT_TRUE(Boxes.AwaitSeen(2)) << "the close asks from the message loop";
     EXPECT_EQ(Boxes.Seen[1].Text, "Voulez-vous quitter le jeux ?");
     EXPECT_TRUE(Main.isVisible());
 
     // Once a game is over, "Nouveau" starts the next.
     Play({1, 2, 1, 2, 1, 2, 1});
-    Press(Accessible(Main.cmdNew));
-    EXPECT_EQ(Main.GameEngine1.GetRoundCount(), 2);
-    for (QWidget *Label : {static_cast<QWidget *>(Main.lbPlayer1), static_cast<QWidget *>(Main.lbScore1)})
+    Press(Accessible(Inside(Main).cmdNew));
+    EXPECT_EQ(Inside(Main).GameEngine1.GetRoundCount(), 2);
+    for (QWidget *Label :
+         {static_cast<QWidget *>(Inside(Main).lbPlayer1), static_cast<QWidget *>(Inside(Main).lbScore1)})
         EXPECT_TRUE(Accessible(Label)->actionInterface()->actionNames().isEmpty())
             << "a plain label is no button";
 }
@@ -457,7 +460,7 @@ TEST_F(Accessibility, OnlyShownWindowsAreInTheApplication)
         const std::vector<QObject *> Open = Windows();
         EXPECT_NE(std::find(Open.begin(), Open.end(), &Param), Open.end()) << "the open dialog is there";
     });
-    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     ASSERT_FALSE(Param.isVisible());
     EXPECT_EQ(Windows(), std::vector<QObject *>{&Main});
@@ -476,7 +479,7 @@ TEST_F(Accessibility, AScreenReaderHearsTheMovesAndTheTurns)
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(Log.Announcements.size(), 6) << "the winning move is told by its box alone";
     Log.Announcements.clear();
-    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
     EXPECT_EQ(Log.Announcements, QStringList{"Nouvelle partie, au tour de Brudo"});
 #else
     GTEST_SKIP() << "Qt " << QT_VERSION_STR << " has no announcements; names and boxes tell the game";
@@ -486,7 +489,7 @@ TEST_F(Accessibility, AScreenReaderHearsTheMovesAndTheTurns)
 TEST_F(Accessibility, TheDialogsEditsAreNamedByTheirCaptions)
 {
     for (const auto &[Edit, Name] :
-         {std::pair{Param.txtPlayer1, "Joueur 1"}, std::pair{Param.txtPlayer2, "Joueur 2"}}) {
+         {std::pair{Inside(Param).txtPlayer1, "Joueur 1"}, std::pair{Inside(Param).txtPlayer2, "Joueur 2"}}) {
         EXPECT_EQ(Accessible(Edit)->role(), QAccessible::EditableText);
         EXPECT_EQ(NameOf(Edit), Name);
     }
@@ -497,7 +500,7 @@ TEST(QtTexts, AnEditsContextMenuIsFrench)
     BoxAnswerer Boxes;
     TfrmMain Main;
     TfrmParam Param{Main};
-    std::unique_ptr<QMenu> Menu(Param.txtPlayer1->createStandardContextMenu());
+    std::unique_ptr<QMenu> Menu(Inside(Param).txtPlayer1->createStandardContextMenu());
     QStringList Texts;
     for (const QAction *Action : Menu->actions())
         if (!Action->isSeparator())

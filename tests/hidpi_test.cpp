@@ -250,7 +250,7 @@ int Unlike(const QImage &Shot, TPoint Cell, int Player, const DesignCell &Design
 void DropGrown(TfrmMain &Window, std::initializer_list<int> Columns)
 {
     for (const int Column : Columns) {
-        Window.GameEngine1.Play(Column);
+        Inside(Window).GameEngine1.Play(Column);
         GrowPiece(Window);
     }
 }
@@ -282,8 +282,8 @@ TEST_F(HighDensity, TheWindowHasTheScaledSize)
     EXPECT_EQ(Main.size(), QSize(TfrmMain::ClientWidth, TfrmMain::ClientHeight))
         << "in the window's own pixels, the design's size";
     EXPECT_EQ(Main.grab().devicePixelRatio(), Ratio) << "the window's ratio, not only its screen's";
-    EXPECT_EQ(Main.SkinImage->Picture().devicePixelRatio(), Ratio);
-    EXPECT_EQ(Main.GrilleImage->Picture().devicePixelRatio(), Ratio);
+    EXPECT_EQ(Inside(Main).SkinImage->Picture().devicePixelRatio(), Ratio);
+    EXPECT_EQ(Inside(Main).GrilleImage->Picture().devicePixelRatio(), Ratio);
 }
 
 TEST_F(HighDensity, EveryGridLineHasOneWidth)
@@ -417,7 +417,7 @@ TEST_F(HighDensity, MovingToAScreenOfAnotherRatioDrawsEverythingAgain)
     const QList<QScreen *> Screens = QGuiApplication::screens();
     ASSERT_EQ(Screens.size(), 2);
     DropGrown(Main, {3, 4, 3});
-    Main.GameEngine1.Play(5); // still growing when the screen changes
+    Inside(Main).GameEngine1.Play(5); // still growing when the screen changes
     Inside(Main).Timer1Timer();
     Inside(Main).Timer1Timer();
     const DesignCell Finished1 = DesignLook(1, {0, 1, 2, 3}), Finished2 = DesignLook(2, {0, 1, 2, 3});
@@ -425,11 +425,11 @@ TEST_F(HighDensity, MovingToAScreenOfAnotherRatioDrawsEverythingAgain)
     for (QScreen *Screen : {Screens[1], Screens[0]}) {
         Main.windowHandle()->setScreen(Screen);
         const double Now = Screen->devicePixelRatio();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return Main.GrilleImage->Picture().devicePixelRatio() == Now; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Inside(Main).GrilleImage->Picture().devicePixelRatio() == Now; }, 5000))
             << "on the screen of ratio " << Now;
-        EXPECT_EQ(Main.SkinImage->Picture().devicePixelRatio(), Now);
-        EXPECT_EQ(Main.GrilleImage->size(), QSize(Grid::PictureWidth, Grid::PictureHeight));
+        EXPECT_EQ(Inside(Main).SkinImage->Picture().devicePixelRatio(), Now);
+        EXPECT_EQ(Inside(Main).GrilleImage->size(), QSize(Grid::PictureWidth, Grid::PictureHeight));
         QImage Screenshot = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
         Screenshot.setDevicePixelRatio(1);
         std::string Named;
@@ -459,7 +459,7 @@ TEST_F(HighDensity, AChangeOfItsScreensRatioInPlaceDrawsEverythingAgain)
            "comes with Qt 6.6";
 #else
     DropGrown(Main, {3, 4, 3});
-    Main.GameEngine1.Play(5); // still growing when the ratio changes
+    Inside(Main).GameEngine1.Play(5); // still growing when the ratio changes
     Inside(Main).Timer1Timer();
     Inside(Main).Timer1Timer();
     const DesignCell Finished1 = DesignLook(1, {0, 1, 2, 3}), Finished2 = DesignLook(2, {0, 1, 2, 3});
@@ -482,10 +482,10 @@ TEST_F(HighDensity, AChangeOfItsScreensRatioInPlaceDrawsEverythingAgain)
         Rescale(Now);
         ASSERT_EQ(Screen->devicePixelRatio(), Now);
         ASSERT_EQ(Main.screen(), Screen) << "the same screen";
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return Main.GrilleImage->Picture().devicePixelRatio() == Now; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Inside(Main).GrilleImage->Picture().devicePixelRatio() == Now; }, 5000))
             << "the grid drawn again at " << Now;
-        EXPECT_EQ(Main.SkinImage->Picture().devicePixelRatio(), Now);
+        EXPECT_EQ(Inside(Main).SkinImage->Picture().devicePixelRatio(), Now);
         const QPixmap Window = Main.grab();
         EXPECT_EQ(Window.devicePixelRatio(), Now);
         EXPECT_EQ(Window.size(), QSize(std::lround(332 * Now), std::lround(450 * Now)));

@@ -56,7 +56,7 @@ protected:
                 Param.reject(); // a failed check must not leave the loop running
         });
         Poll.start(5);
-        QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+        QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
         EXPECT_TRUE(Ran);
         return Param.result();
     }
@@ -71,8 +71,8 @@ protected:
             QApplication::sendEvent(Edit, &Press);
         }
     }
-    std::string Name1() const { return Main.GameEngine1.Player1Name(); }
-    std::string Name2() const { return Main.GameEngine1.Player2Name(); }
+    std::string Name1() { return Inside(Main).GameEngine1.Player1Name(); }
+    std::string Name2() { return Inside(Main).GameEngine1.Player2Name(); }
 
     BoxAnswerer Boxes;
     TfrmMain Main;
@@ -89,23 +89,23 @@ TEST_F(NamesDialog, IsBuiltHiddenAsDesigned)
     EXPECT_EQ(Param.minimumSize(), Param.maximumSize());
     EXPECT_FALSE(Param.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Param.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(Param.GroupBox1->title(), "Nom des joueurs :");
-    EXPECT_EQ(Param.Label1->text(), "Joueur 1");
-    EXPECT_EQ(Param.Label2->text(), "Joueur 2");
-    EXPECT_EQ(Param.cmdOk->text(), "OK");
-    EXPECT_EQ(Param.cmdCancel->text(), "Annuler");
-    EXPECT_FALSE(Param.cmdOk->icon().isNull());
-    EXPECT_FALSE(Param.cmdCancel->icon().isNull());
-    EXPECT_FALSE(Param.cmdOk->isEnabled()) << "disabled until names are loaded";
-    EXPECT_TRUE(Param.txtPlayer1->text().isEmpty());
-    EXPECT_EQ(Param.cmdOk->geometry(), QRect(126, 136, 75, 25));
-    EXPECT_EQ(Param.txtPlayer2->geometry(), QRect(80, 60, 185, 21));
+    EXPECT_EQ(Inside(Param).GroupBox1->title(), "Nom des joueurs :");
+    EXPECT_EQ(Inside(Param).Label1->text(), "Joueur 1");
+    EXPECT_EQ(Inside(Param).Label2->text(), "Joueur 2");
+    EXPECT_EQ(Inside(Param).cmdOk->text(), "OK");
+    EXPECT_EQ(Inside(Param).cmdCancel->text(), "Annuler");
+    EXPECT_FALSE(Inside(Param).cmdOk->icon().isNull());
+    EXPECT_FALSE(Inside(Param).cmdCancel->icon().isNull());
+    EXPECT_FALSE(Inside(Param).cmdOk->isEnabled()) << "disabled until names are loaded";
+    EXPECT_TRUE(Inside(Param).txtPlayer1->text().isEmpty());
+    EXPECT_EQ(Inside(Param).cmdOk->geometry(), QRect(126, 136, 75, 25));
+    EXPECT_EQ(Inside(Param).txtPlayer2->geometry(), QRect(80, 60, 185, 21));
 }
 
 TEST_F(NamesDialog, OkShowsAGreenCheckMark)
 {
     for (const qreal Ratio : {1.0, 2.0}) {
-        const QImage Icon = Param.cmdOk->icon().pixmap(QSize(16, 16), Ratio).toImage();
+        const QImage Icon = Inside(Param).cmdOk->icon().pixmap(QSize(16, 16), Ratio).toImage();
         EXPECT_EQ(Icon.size(), QSize(16, 16) * Ratio);
         int Green = 0;
         for (int Y = 0; Y < Icon.height(); ++Y)
@@ -120,12 +120,12 @@ TEST_F(NamesDialog, OkShowsAGreenCheckMark)
 TEST_F(NamesDialog, TheFirstOpeningShowsTheNamesWithOkEnabledAndFocused)
 {
     Open([&] {
-        EXPECT_EQ(Param.txtPlayer1->text(), "Tamsel");
-        EXPECT_EQ(Param.txtPlayer2->text(), "Brudo");
-        EXPECT_TRUE(Param.cmdOk->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), Param.cmdOk);
+        EXPECT_EQ(Inside(Param).txtPlayer1->text(), "Tamsel");
+        EXPECT_EQ(Inside(Param).txtPlayer2->text(), "Brudo");
+        EXPECT_TRUE(Inside(Param).cmdOk->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), Inside(Param).cmdOk);
         EXPECT_EQ(Param.pos(), QPoint(443, 295));
-        QTest::keyClick(Param.cmdOk, Qt::Key_Escape);
+        QTest::keyClick(Inside(Param).cmdOk, Qt::Key_Escape);
     });
 }
 
@@ -152,9 +152,9 @@ TEST_F(NamesDialog, OkIsEnabledExactlyForTwoDifferentNonEmptyNames)
     };
     Param.show();
     for (const Case &C : Cases) {
-        Param.txtPlayer1->setText(QString::fromUtf8(C.One));
-        Param.txtPlayer2->setText(QString::fromUtf8(C.Two));
-        EXPECT_EQ(Param.cmdOk->isEnabled(), C.Ok) << "\"" << C.One << "\" / \"" << C.Two << "\"";
+        Inside(Param).txtPlayer1->setText(QString::fromUtf8(C.One));
+        Inside(Param).txtPlayer2->setText(QString::fromUtf8(C.Two));
+        EXPECT_EQ(Inside(Param).cmdOk->isEnabled(), C.Ok) << "\"" << C.One << "\" / \"" << C.Two << "\"";
     }
     Param.reject();
     EXPECT_EQ(Name1(), "Tamsel");
@@ -163,16 +163,16 @@ TEST_F(NamesDialog, OkIsEnabledExactlyForTwoDifferentNonEmptyNames)
 TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndTheWindowShowsThemAtOnce)
 {
     const int Result = Open([&] {
-        Type(Param.txtPlayer1, "  Ana ");
-        Type(Param.txtPlayer2, "Bea");
-        QTest::mouseClick(Param.cmdOk, Qt::LeftButton);
+        Type(Inside(Param).txtPlayer1, "  Ana ");
+        Type(Inside(Param).txtPlayer2, "Bea");
+        QTest::mouseClick(Inside(Param).cmdOk, Qt::LeftButton);
     });
     EXPECT_EQ(Result, QDialog::Accepted);
     EXPECT_FALSE(Param.isVisible());
     EXPECT_EQ(Name1(), "  Ana ");
     EXPECT_EQ(Name2(), "Bea");
-    EXPECT_EQ(Main.lbPlayer1->Caption(), "  Ana ");
-    EXPECT_EQ(Main.lbPlayer2->Caption(), "Bea");
+    EXPECT_EQ(Inside(Main).lbPlayer1->Caption(), "  Ana ");
+    EXPECT_EQ(Inside(Main).lbPlayer2->Caption(), "Bea");
 
     for (const int C : {1, 2, 1, 2, 1, 2, 1}) {
         PlayColumn(Main, C);
@@ -185,27 +185,27 @@ TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndTheWindowShowsThemAtOnce)
 TEST_F(NamesDialog, CancellingInAnyWayStoresNothingAndTheNextOpeningRestores)
 {
     const std::vector<std::function<void()>> Cancels = {
-        [&] { QTest::mouseClick(Param.cmdCancel, Qt::LeftButton); },
-        [&] { QTest::keyClick(Param.txtPlayer2, Qt::Key_Escape); },
+        [&] { QTest::mouseClick(Inside(Param).cmdCancel, Qt::LeftButton); },
+        [&] { QTest::keyClick(Inside(Param).txtPlayer2, Qt::Key_Escape); },
         [&] { Param.close(); }, // the title bar's close button
     };
     for (const auto &Cancel : Cancels) {
         const int Result = Open([&] {
-            Type(Param.txtPlayer1, "");
-            EXPECT_FALSE(Param.cmdOk->isEnabled());
-            Type(Param.txtPlayer2, "Zoé");
+            Type(Inside(Param).txtPlayer1, "");
+            EXPECT_FALSE(Inside(Param).cmdOk->isEnabled());
+            Type(Inside(Param).txtPlayer2, "Zoé");
             Cancel();
         });
         EXPECT_EQ(Result, QDialog::Rejected);
         EXPECT_EQ(Name1(), "Tamsel");
         EXPECT_EQ(Name2(), "Brudo");
-        EXPECT_EQ(Main.lbPlayer1->Caption(), "Tamsel");
-        EXPECT_EQ(Param.txtPlayer2->text(), QString("Zoé"))
+        EXPECT_EQ(Inside(Main).lbPlayer1->Caption(), "Tamsel");
+        EXPECT_EQ(Inside(Param).txtPlayer2->text(), QString("Zoé"))
             << "the abandoned text stays until the next opening";
         Open([&] {
-            EXPECT_EQ(Param.txtPlayer1->text(), "Tamsel");
-            EXPECT_EQ(Param.txtPlayer2->text(), "Brudo");
-            EXPECT_TRUE(Param.cmdOk->isEnabled()) << "the rule runs again";
+            EXPECT_EQ(Inside(Param).txtPlayer1->text(), "Tamsel");
+            EXPECT_EQ(Inside(Param).txtPlayer2->text(), "Brudo");
+            EXPECT_TRUE(Inside(Param).cmdOk->isEnabled()) << "the rule runs again";
             Param.reject();
         });
     }
@@ -214,17 +214,18 @@ TEST_F(NamesDialog, CancellingInAnyWayStoresNothingAndTheNextOpeningRestores)
 TEST_F(NamesDialog, TabGoesOkAnnulerPlayerOnePlayerTwoAndFocusComesBack)
 {
     Open([&] {
-        ASSERT_EQ(QApplication::focusWidget(), Param.cmdOk);
-        QWidget *Order[] = {Param.cmdCancel, Param.txtPlayer1, Param.txtPlayer2, Param.cmdOk};
+        ASSERT_EQ(QApplication::focusWidget(), Inside(Param).cmdOk);
+        QWidget *Order[] = {Inside(Param).cmdCancel, Inside(Param).txtPlayer1, Inside(Param).txtPlayer2,
+                            Inside(Param).cmdOk};
         for (QWidget *Next : Order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), Next);
         }
-        Param.txtPlayer2->setFocus();
-        QTest::keyClick(Param.txtPlayer2, Qt::Key_Escape);
+        Inside(Param).txtPlayer2->setFocus();
+        QTest::keyClick(Inside(Param).txtPlayer2, Qt::Key_Escape);
     });
     Open([&] {
-        EXPECT_EQ(QApplication::focusWidget(), Param.txtPlayer2) << "back where it was at closing";
+        EXPECT_EQ(QApplication::focusWidget(), Inside(Param).txtPlayer2) << "back where it was at closing";
         Param.reject();
     });
 }
@@ -232,18 +233,18 @@ TEST_F(NamesDialog, TabGoesOkAnnulerPlayerOnePlayerTwoAndFocusComesBack)
 TEST_F(NamesDialog, EnterInAnEditPressesOkOnlyWhenItIsEnabled)
 {
     const int Accepted = Open([&] {
-        Type(Param.txtPlayer1, "Ana");
-        QTest::keyClick(Param.txtPlayer1, Qt::Key_Return);
+        Type(Inside(Param).txtPlayer1, "Ana");
+        QTest::keyClick(Inside(Param).txtPlayer1, Qt::Key_Return);
     });
     EXPECT_EQ(Accepted, QDialog::Accepted);
     EXPECT_EQ(Name1(), "Ana");
 
     Open([&] {
-        Type(Param.txtPlayer2, "Ana");
-        ASSERT_FALSE(Param.cmdOk->isEnabled());
-        QTest::keyClick(Param.txtPlayer2, Qt::Key_Return);
+        Type(Inside(Param).txtPlayer2, "Ana");
+        ASSERT_FALSE(Inside(Param).cmdOk->isEnabled());
+        QTest::keyClick(Inside(Param).txtPlayer2, Qt::Key_Return);
         EXPECT_TRUE(Param.isVisible()) << "Enter does nothing while OK is disabled";
-        QTest::keyClick(Param.txtPlayer2, Qt::Key_Enter);
+        QTest::keyClick(Inside(Param).txtPlayer2, Qt::Key_Enter);
         EXPECT_TRUE(Param.isVisible());
         Param.reject();
     });
@@ -258,17 +259,17 @@ TEST_F(NamesDialog, RenamingMidGameTouchesNothingButTheNames)
         GrowPiece(Main);
     }
     const auto Board = Inside(Main).BoardAnimation().Picture();
-    const int Turn = Main.GameEngine1.GetCurrentPlayerId();
+    const int Turn = Inside(Main).GameEngine1.GetCurrentPlayerId();
     Open([&] {
-        Type(Param.txtPlayer2, "Bea");
-        QTest::keyClick(Param.txtPlayer2, Qt::Key_Return);
+        Type(Inside(Param).txtPlayer2, "Bea");
+        QTest::keyClick(Inside(Param).txtPlayer2, Qt::Key_Return);
     });
     EXPECT_EQ(Inside(Main).BoardAnimation().Picture(), Board);
-    EXPECT_EQ(Main.GameEngine1.GetCurrentPlayerId(), Turn);
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 1);
-    EXPECT_EQ(Main.lbRoundCount->Caption(), "1");
-    EXPECT_EQ(Main.lbScore1->Caption(), "0");
-    EXPECT_EQ(Main.lbPlayer2->Caption(), "Bea");
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCurrentPlayerId(), Turn);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 2}), 1);
+    EXPECT_EQ(Inside(Main).lbRoundCount->Caption(), "1");
+    EXPECT_EQ(Inside(Main).lbScore1->Caption(), "0");
+    EXPECT_EQ(Inside(Main).lbPlayer2->Caption(), "Bea");
 }
 
 TEST_F(NamesDialog, AnyTextIsStoredWholeAndShownLiterally)
@@ -276,16 +277,17 @@ TEST_F(NamesDialog, AnyTextIsStoredWholeAndShownLiterally)
     const QString Long = QString(50000, QChar('m'));
     const QString Odd = QString::fromUtf8("<b>&amp;</b> & << Ωμέγα 名前 ✓\x07x");
     Open([&] {
-        Param.txtPlayer1->setText(Long);
-        Param.txtPlayer2->setText(Odd);
-        EXPECT_EQ(Param.txtPlayer1->text().size(), 50000) << "the edit has no length limit of its own";
-        QTest::mouseClick(Param.cmdOk, Qt::LeftButton);
+        Inside(Param).txtPlayer1->setText(Long);
+        Inside(Param).txtPlayer2->setText(Odd);
+        EXPECT_EQ(Inside(Param).txtPlayer1->text().size(), 50000)
+            << "the edit has no length limit of its own";
+        QTest::mouseClick(Inside(Param).cmdOk, Qt::LeftButton);
     });
     EXPECT_EQ(QString::fromStdString(Name1()), Long);
     EXPECT_EQ(QString::fromStdString(Name2()), Odd);
-    EXPECT_EQ(Main.lbPlayer1->Caption(), Long);
-    EXPECT_EQ(Main.lbPlayer2->Caption(), Odd);
-    EXPECT_EQ(Main.lbPlayer1->width(), 107) << "a long name is cut at the label's edge";
+    EXPECT_EQ(Inside(Main).lbPlayer1->Caption(), Long);
+    EXPECT_EQ(Inside(Main).lbPlayer2->Caption(), Odd);
+    EXPECT_EQ(Inside(Main).lbPlayer1->width(), 107) << "a long name is cut at the label's edge";
     // The control character shows as a visible symbol, the rest as typed.
     EXPECT_EQ(TLabel::Displayed(Odd), QString::fromUtf8("<b>&amp;</b> & << Ωμέγα 名前 ✓\u2407x"));
 
@@ -325,9 +327,9 @@ TEST(NamesDialogAlone, OkTellsItsOwnerTheNamesAsTypedAndCancelTellsNothing)
     Param.SetNames("Ana", "Bo");
     for (const bool Ok : {false, true}) {
         QTimer::singleShot(0, &Param, [&] {
-            EXPECT_EQ(Param.txtPlayer1->text(), "Ana") << "the names it was given";
-            Param.txtPlayer2->setText(" Bo b ");
-            QTest::mouseClick(Ok ? Param.cmdOk : Param.cmdCancel, Qt::LeftButton);
+            EXPECT_EQ(Inside(Param).txtPlayer1->text(), "Ana") << "the names it was given";
+            Inside(Param).txtPlayer2->setText(" Bo b ");
+            QTest::mouseClick(Ok ? Inside(Param).cmdOk : Inside(Param).cmdCancel, Qt::LeftButton);
         });
         Param.ShowModal();
         ASSERT_EQ(Changed.size(), Ok ? 1 : 0);

@@ -121,11 +121,11 @@ TEST_F(OnASmallScreen, EveryWindowIsWhollyVisible)
         ExpectWhollyVisible(&Param, "the names dialog");
         Checked = true;
     });
-    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
     EXPECT_TRUE(Checked);
 
     // A result box with a long name, which makes it tall.
-    Main.GameEngine1.SetPlayer1Name(std::string(3000, 'W'));
+    Inside(Main).GameEngine1.SetPlayer1Name(std::string(3000, 'W'));
     Main.RefreshDisplay();
     Checked = false;
     Boxes.Queue("OK", [&] {

@@ -120,10 +120,10 @@ TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
         for (const double Within : {0.0, 0.5}) {
             Pointer(QEvent::MouseMove, {(DeviceX + Within) / Ratio, (DeviceY + Within) / Ratio});
             const QString Shown = QStringLiteral("X = %1 , Y = %2").arg(Cell.X).arg(Cell.Y);
-            if (Inside(Main).GetCurrentCell() != Cell || Main.lbCurrentPosition->Caption() != Shown)
+            if (Inside(Main).GetCurrentCell() != Cell || Inside(Main).lbCurrentPosition->Caption() != Shown)
                 Wrong.push_back("device pixel " + std::to_string(DeviceX) + ", " + std::to_string(DeviceY) +
                                 " (+" + std::to_string(Within) + ") shows " +
-                                Main.lbCurrentPosition->Caption().toStdString() + ", not " +
+                                Inside(Main).lbCurrentPosition->Caption().toStdString() + ", not " +
                                 Shown.toStdString());
         }
     };
@@ -141,12 +141,12 @@ TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
     // interior drops the piece in that column.
     for (int Column = 1; Column <= 7; ++Column)
         for (const int X : {Columns[Column - 1].First, Columns[Column - 1].Last}) {
-            Main.GameEngine1.Initialise();
+            Inside(Main).GameEngine1.Initialise();
             const QPointF At(X / Ratio, TopRowY / Ratio);
             Pointer(QEvent::MouseMove, At);
             Pointer(QEvent::MouseButtonPress, At, Qt::LeftButton);
             Pointer(QEvent::MouseButtonRelease, At, Qt::LeftButton);
-            EXPECT_EQ(Main.GameEngine1.GetCell({Column, 1}), 1) << "a click at device x " << X;
+            EXPECT_EQ(Inside(Main).GameEngine1.GetCell({Column, 1}), 1) << "a click at device x " << X;
         }
 }
 
@@ -154,22 +154,22 @@ TEST_F(AtThisRatio, AColumnPressedByAnAssistiveToolPlaysThatColumn)
 {
     // A screen reader's press is the click a player could make at the
     // column's centre, whatever the screen's ratio.
-    QAccessibleInterface *Grid = QAccessible::queryAccessibleInterface(Main.GrilleImage);
+    QAccessibleInterface *Grid = QAccessible::queryAccessibleInterface(Inside(Main).GrilleImage);
     ASSERT_NE(Grid, nullptr);
     ASSERT_EQ(Grid->childCount(), 7);
     for (int Column = 1; Column <= 7; ++Column) {
-        Main.GameEngine1.Initialise();
+        Inside(Main).GameEngine1.Initialise();
         QAccessibleInterface *Part = Grid->child(Column - 1);
         ASSERT_NE(Part, nullptr);
         ASSERT_NE(Part->actionInterface(), nullptr);
         Part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                return Main.GameEngine1.GetCell({Column, 1}) != 0;
+                return Inside(Main).GameEngine1.GetCell({Column, 1}) != 0;
             },
             5000))
-            << "column " << Column << " shows " << Main.lbCurrentPosition->Caption().toStdString();
-        EXPECT_EQ(Main.GameEngine1.GetCell({Column, 1}), 1) << "column " << Column;
+            << "column " << Column << " shows " << Inside(Main).lbCurrentPosition->Caption().toStdString();
+        EXPECT_EQ(Inside(Main).GameEngine1.GetCell({Column, 1}), 1) << "column " << Column;
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(AtThisRatio, TheConfirmationsQuestionMarkIsDrawnWithTheScreensPixels)
         EXPECT_TRUE(FoundOneToOne(Shown, Mark, Shown.pixel(0, 0)).has_value());
         Checked = true;
     });
-    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdExit, Qt::LeftButton);
     ASSERT_TRUE(Boxes.AwaitSeen(1)) << "the close asks from the message loop";
     EXPECT_TRUE(Checked);
     EXPECT_TRUE(Main.isVisible());

@@ -97,15 +97,15 @@ protected:
 
     void ExpectAgreement(int Step)
     {
-        const TGameEngine &E = Main.GameEngine1;
+        const TGameEngine &E = Inside(Main).GameEngine1;
         ASSERT_EQ(testing_engine::ReadBoard(E), M.Cells) << "step " << Step;
         ASSERT_EQ(E.GetCurrentPlayerId(), M.Current) << "step " << Step;
-        ASSERT_EQ(Main.lbRoundCount->Caption(), QString::number(M.Rounds)) << "step " << Step;
-        ASSERT_EQ(Main.lbNuls->Caption(), QString::number(M.Nulls)) << "step " << Step;
-        ASSERT_EQ(Main.lbScore1->Caption(), QString::number(M.Score1)) << "step " << Step;
-        ASSERT_EQ(Main.lbScore2->Caption(), QString::number(M.Score2)) << "step " << Step;
-        ASSERT_EQ(Main.Shape1->y(), M.Current == 1 ? 45 : 77) << "step " << Step;
-        ASSERT_EQ(Main.cmdNew->isEnabled(), M.Over) << "step " << Step;
+        ASSERT_EQ(Inside(Main).lbRoundCount->Caption(), QString::number(M.Rounds)) << "step " << Step;
+        ASSERT_EQ(Inside(Main).lbNuls->Caption(), QString::number(M.Nulls)) << "step " << Step;
+        ASSERT_EQ(Inside(Main).lbScore1->Caption(), QString::number(M.Score1)) << "step " << Step;
+        ASSERT_EQ(Inside(Main).lbScore2->Caption(), QString::number(M.Score2)) << "step " << Step;
+        ASSERT_EQ(Inside(Main).Shape1->y(), M.Current == 1 ? 45 : 77) << "step " << Step;
+        ASSERT_EQ(Inside(Main).cmdNew->isEnabled(), M.Over) << "step " << Step;
         ASSERT_EQ(static_cast<int>(Boxes.Seen.size()), M.ExpectedBoxes)
             << "step " << Step << ": " << Boxes.LastTexts().toStdString();
 
@@ -147,26 +147,26 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
             const int Column = std::min(X / Grid::Pitch + 1, Grid::Columns);
             Boxes.Queue(Answers[Pick(4)]);
             if (Pick(10) == 0) {
-                QTest::mouseMove(Main.GrilleImage, QPoint(X, Y));
-                DoubleClick(Main.GrilleImage, QPoint(X, Y));
+                QTest::mouseMove(Inside(Main).GrilleImage, QPoint(X, Y));
+                DoubleClick(Inside(Main).GrilleImage, QPoint(X, Y));
             } else {
                 ClickGrid(Main, X, Y);
             }
             M.Play(Column);
         } else if (Roll < 80) {
-            QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+            QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
             if (M.Over)
                 M.NewGame();
         } else if (Roll < 84) {
-            QTest::mouseClick(Main.cmdReset, Qt::LeftButton);
+            QTest::mouseClick(Inside(Main).cmdReset, Qt::LeftButton);
             M.Reset();
         } else if (Roll < 88) {
             Boxes.Queue(QuitAnswers[Pick(3)]);
-            QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+            QTest::mouseClick(Inside(Main).cmdExit, Qt::LeftButton);
             ++M.ExpectedBoxes;
             ASSERT_TRUE(Boxes.AwaitSeen(static_cast<std::size_t>(M.ExpectedBoxes))) << "step " << Step;
         } else if (Roll < 92) {
-            DoubleClick(Main.lbPlayer1, QPoint(10, 5));
+            DoubleClick(Inside(Main).lbPlayer1, QPoint(10, 5));
         } else if (Roll < 96) {
             // Some real time, so that the timers tick on their own.
             QTest::qWait(Pick(40));
@@ -175,7 +175,7 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepThePictureAndCountersTrue)
             // its close button: the game goes on untouched.
             const char *NamesAnswers[] = {"OK", "Esc", "Close"};
             Boxes.Queue(NamesAnswers[Pick(3)]);
-            QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+            QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
             ++M.ExpectedBoxes;
         }
         // Drop the answer an action that showed no box did not use.

@@ -60,17 +60,17 @@ TEST_F(Window, StartsWithGameOneUnderWayAndNouveauGreyed)
     EXPECT_TRUE(Main.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Main.windowIcon().isNull());
 
-    EXPECT_EQ(Text(Main.lbPlayer1), "Tamsel");
-    EXPECT_EQ(Text(Main.lbPlayer2), "Brudo");
-    EXPECT_EQ(Text(Main.lbScore1), "0");
-    EXPECT_EQ(Text(Main.lbScore2), "0");
-    EXPECT_EQ(Text(Main.lbRoundCount), "1");
-    EXPECT_EQ(Text(Main.lbNuls), "0");
-    EXPECT_EQ(Main.Shape1->y(), 45);
-    EXPECT_EQ(Text(Main.lbCurrentPosition), "");
-    EXPECT_FALSE(Main.cmdNew->isEnabled());
+    EXPECT_EQ(Text(Inside(Main).lbPlayer1), "Tamsel");
+    EXPECT_EQ(Text(Inside(Main).lbPlayer2), "Brudo");
+    EXPECT_EQ(Text(Inside(Main).lbScore1), "0");
+    EXPECT_EQ(Text(Inside(Main).lbScore2), "0");
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "1");
+    EXPECT_EQ(Text(Inside(Main).lbNuls), "0");
+    EXPECT_EQ(Inside(Main).Shape1->y(), 45);
+    EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), "");
+    EXPECT_FALSE(Inside(Main).cmdNew->isEnabled());
     EXPECT_TRUE(Boxes.Seen.empty());
-    EXPECT_EQ(Main.GrilleImage->geometry(), QRect(21, 121, 288, 247)) << "the grid picture's place";
+    EXPECT_EQ(Inside(Main).GrilleImage->geometry(), QRect(21, 121, 288, 247)) << "the grid picture's place";
 
     const QImage Shot = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int Y = 0; Y < 450; ++Y)
@@ -79,7 +79,7 @@ TEST_F(Window, StartsWithGameOneUnderWayAndNouveauGreyed)
     // "Nouveau" is greyed: its text has the shadow colour and its highlight,
     // and no black.
     bool Shadow = false, Highlight = false, Black = false;
-    const QRect R = Main.cmdNew->geometry();
+    const QRect R = Inside(Main).cmdNew->geometry();
     for (int Y = R.top(); Y <= R.bottom() + 1; ++Y)
         for (int X = R.left(); X <= R.right() + 1; ++X) {
             const QRgb P = Shot.pixel(X, Y);
@@ -130,10 +130,10 @@ TEST(Label, ADisabledLabelLaysItsShadowOverItsHighlight)
 
 TEST_F(Window, TheCommandsHaveTheirDesignedBoxes)
 {
-    const std::pair<TLabel *, QRect> Commands[] = {{Main.cmdNew, {32, 397, 43, 14}},
-                                                   {Main.cmdReset, {107, 397, 54, 14}},
-                                                   {Main.cmdOptions, {193, 397, 37, 14}},
-                                                   {Main.cmdExit, {265, 397, 32, 14}}};
+    const std::pair<TLabel *, QRect> Commands[] = {{Inside(Main).cmdNew, {32, 397, 43, 14}},
+                                                   {Inside(Main).cmdReset, {107, 397, 54, 14}},
+                                                   {Inside(Main).cmdOptions, {193, 397, 37, 14}},
+                                                   {Inside(Main).cmdExit, {265, 397, 32, 14}}};
     for (const auto &[Command, Box] : Commands) {
         EXPECT_EQ(Command->geometry(), Box) << Command->Caption().toStdString();
         EXPECT_LE(QFontMetricsF(Command->font()).horizontalAdvance(Command->Caption()), Box.width())
@@ -146,8 +146,8 @@ TEST_F(Window, TheTurnCircleHasACrispBlackOutline)
     // Every pixel of its box is the circle's green, its black pen, or the
     // background beneath: no blend of them.
     const QImage Shot = Main.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage Background = Main.SkinImage->Picture();
-    const QRect Box = Main.Shape1->geometry();
+    const QImage Background = Inside(Main).SkinImage->Picture();
+    const QRect Box = Inside(Main).Shape1->geometry();
     int Black = 0;
     for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
         for (int X = Box.left(); X <= Box.right(); ++X) {
@@ -218,15 +218,15 @@ TEST(TurnCircle, AtRatioOneIsTheDesignsCrispCircle)
 TEST_F(Window, AMoveGrowsThePieceInItsCellAndPassesTheTurn)
 {
     ClickGrid(Main, 41 * 3 - 5, 230); // right-hand pixels of column 3, bottom row
-    EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 3 , Y = 1");
-    EXPECT_EQ(Main.Shape1->y(), 77);
+    EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), "X = 3 , Y = 1");
+    EXPECT_EQ(Inside(Main).Shape1->y(), 77);
     EXPECT_TRUE(Inside(Main).Timer1.Enabled());
     GrowPiece(Main);
     EXPECT_EQ(CellOnScreen(Main, {3, 1}), FinishedLook(1));
     EXPECT_EQ(CellOnScreen(Main, {4, 1}), FinishedLook(0));
     Play({3});
     EXPECT_EQ(CellOnScreen(Main, {3, 2}), FinishedLook(2));
-    EXPECT_EQ(Main.Shape1->y(), 45);
+    EXPECT_EQ(Inside(Main).Shape1->y(), 45);
     EXPECT_TRUE(Boxes.Seen.empty());
 }
 
@@ -235,8 +235,8 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     Play({1, 2, 1, 2, 1, 2});
     bool CheckedWhileOpen = false;
     Boxes.Queue("Esc", [&] {
-        EXPECT_EQ(Text(Main.lbScore1), "0") << "the score changes once the box is closed";
-        EXPECT_EQ(Main.Shape1->y(), 45) << "the circle stays on the winner";
+        EXPECT_EQ(Text(Inside(Main).lbScore1), "0") << "the score changes once the box is closed";
+        EXPECT_EQ(Inside(Main).Shape1->y(), 45) << "the circle stays on the winner";
         // Behind the box the timers tick: the winning piece finishes growing.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Inside(Main).Timer1.Enabled(); }, 10000));
         EXPECT_EQ(CellOnScreen(Main, {1, 4}), FinishedLook(1));
@@ -252,9 +252,9 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     EXPECT_EQ(Box.Buttons, QStringList{"OK"});
     EXPECT_EQ(Box.DefaultButton, "OK");
 
-    EXPECT_EQ(Text(Main.lbScore1), "1");
-    EXPECT_EQ(Main.Shape1->y(), 77);
-    EXPECT_TRUE(Main.cmdNew->isEnabled());
+    EXPECT_EQ(Text(Inside(Main).lbScore1), "1");
+    EXPECT_EQ(Inside(Main).Shape1->y(), 77);
+    EXPECT_TRUE(Inside(Main).cmdNew->isEnabled());
     EXPECT_TRUE(Inside(Main).WinAnimateTimer.Enabled());
     EXPECT_EQ(Inside(Main).WinAnimateTimer.Interval(), 150) << "the line moves one frame every 150 ms";
 
@@ -276,14 +276,14 @@ TEST_F(Window, AWinCongratulatesThenCountsThenPulses)
     Play({3, 4, 5});
     EXPECT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(CellOnScreen(Main, {3, 1}), FinishedLook(0));
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 0);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 1}), 0);
 
     // "Nouveau": the loser begins, the grid is empty, the line stops.
-    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
-    EXPECT_EQ(Text(Main.lbRoundCount), "2");
-    EXPECT_EQ(Main.Shape1->y(), 77);
+    QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "2");
+    EXPECT_EQ(Inside(Main).Shape1->y(), 77);
     EXPECT_FALSE(Inside(Main).WinAnimateTimer.Enabled());
-    EXPECT_FALSE(Main.cmdNew->isEnabled());
+    EXPECT_FALSE(Inside(Main).cmdNew->isEnabled());
     EXPECT_EQ(CellOnScreen(Main, {1, 1}), FinishedLook(0));
 }
 
@@ -291,49 +291,49 @@ TEST_F(Window, ADrawIsAnnouncedAndCountedOnceTheBoxCloses)
 {
     for (std::size_t I = 0; I + 1 < DrawnGame.size(); ++I)
         Play({DrawnGame[I]});
-    Boxes.Queue("OK", [&] { EXPECT_EQ(Text(Main.lbNuls), "0"); });
+    Boxes.Queue("OK", [&] { EXPECT_EQ(Text(Inside(Main).lbNuls), "0"); });
     Play({DrawnGame.back()});
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(Boxes.Seen[0].Text, "Match nul ! ");
-    EXPECT_EQ(Text(Main.lbNuls), "1");
-    EXPECT_TRUE(Main.cmdNew->isEnabled());
+    EXPECT_EQ(Text(Inside(Main).lbNuls), "1");
+    EXPECT_TRUE(Inside(Main).cmdNew->isEnabled());
     // Player 1 began the drawn game and begins the next.
-    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
-    EXPECT_EQ(Main.Shape1->y(), 45);
-    EXPECT_EQ(Text(Main.lbRoundCount), "2");
-    EXPECT_EQ(Text(Main.lbNuls), "1");
+    QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Inside(Main).Shape1->y(), 45);
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "2");
+    EXPECT_EQ(Text(Inside(Main).lbNuls), "1");
     // "Reinitialiser" counts from zero again, the draws too.
-    QTest::mouseClick(Main.cmdReset, Qt::LeftButton);
-    EXPECT_EQ(Text(Main.lbNuls), "0");
-    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    QTest::mouseClick(Inside(Main).cmdReset, Qt::LeftButton);
+    EXPECT_EQ(Text(Inside(Main).lbNuls), "0");
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "1");
 }
 
 TEST_F(Window, AFullColumnSaysSoAndChangesNothingElse)
 {
     Play({4, 4, 4, 4, 4, 4});
-    const int Top = Main.Shape1->y();
+    const int Top = Inside(Main).Shape1->y();
     Play({4});
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     EXPECT_EQ(Boxes.Seen[0].Text, QString("C'est saturé !!!"));
-    EXPECT_EQ(Main.Shape1->y(), Top);
-    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    EXPECT_EQ(Inside(Main).Shape1->y(), Top);
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "1");
     EXPECT_FALSE(Inside(Main).Timer1.Enabled());
 }
 
 TEST_F(Window, ReinitialiserMidGameAsksNothingAndGivesTheMoveToPlayerOne)
 {
     Play({1, 2, 1, 2, 1, 2, 1}); // player 1 wins, box answered
-    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
     Play({5}); // player 2 began; now player 1
     Play({5}); // now player 2 to move
-    ASSERT_EQ(Main.Shape1->y(), 77);
+    ASSERT_EQ(Inside(Main).Shape1->y(), 77);
     const std::size_t BoxesBefore = Boxes.Seen.size();
-    QTest::mouseClick(Main.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdReset, Qt::LeftButton);
     EXPECT_EQ(Boxes.Seen.size(), BoxesBefore);
-    EXPECT_EQ(Main.Shape1->y(), 45);
-    EXPECT_EQ(Text(Main.lbRoundCount), "1");
-    EXPECT_EQ(Text(Main.lbScore1), "0");
-    EXPECT_EQ(Text(Main.lbNuls), "0");
+    EXPECT_EQ(Inside(Main).Shape1->y(), 45);
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "1");
+    EXPECT_EQ(Text(Inside(Main).lbScore1), "0");
+    EXPECT_EQ(Text(Inside(Main).lbNuls), "0");
     EXPECT_EQ(CellOnScreen(Main, {5, 1}), FinishedLook(0));
 }
 
@@ -343,7 +343,7 @@ TEST_F(Window, QuittingAsksAndOnlyYesCloses)
     // "Quitter", answered "Non"; the close button, answered with Esc; the
     // box's own close button: each leaves everything as it was.
     Boxes.Queue("&Non");
-    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdExit, Qt::LeftButton);
     ASSERT_TRUE(Boxes.AwaitSeen(1));
     Boxes.Queue("Esc");
     Main.close();
@@ -361,9 +361,9 @@ TEST_F(Window, QuittingAsksAndOnlyYesCloses)
         EXPECT_EQ(Box.EscapeButton, "&Non");
     }
     EXPECT_TRUE(Main.isVisible());
-    EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 1);
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 2);
-    EXPECT_EQ(Text(Main.lbRoundCount), "1");
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({2, 1}), 1);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 1}), 2);
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "1");
 
     // The session ending asks the same way; "Non" refuses it.
     Boxes.Queue("&Non");
@@ -371,7 +371,7 @@ TEST_F(Window, QuittingAsksAndOnlyYesCloses)
     EXPECT_TRUE(Main.isVisible());
 
     Boxes.Queue("Return"); // "Oui" is the default
-    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdExit, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Main.isVisible(); }, 10000));
     EXPECT_EQ(Boxes.Seen.size(), 5u);
 }
@@ -386,14 +386,14 @@ TEST_F(Window, WhileTheConfirmationIsOpenEveryOtherCloseRequestIsIgnored)
     const auto RequestAgain = [&] {
         QCloseEvent FromTheWindowSystem;
         QCoreApplication::sendEvent(Main.windowHandle(), &FromTheWindowSystem);
-        QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(Inside(Main).cmdExit, Qt::LeftButton);
         Main.close();
         Main.windowHandle()->close();
         EXPECT_FALSE(Main.SessionEndQuery()) << "the open confirmation answers; the session hears no";
         EXPECT_TRUE(Main.isVisible()) << "a request while the confirmation is open closed the window";
     };
     const std::pair<const char *, std::function<void()>> Openers[] = {
-        {"Quitter", [&] { QTest::mouseClick(Main.cmdExit, Qt::LeftButton); }},
+        {"Quitter", [&] { QTest::mouseClick(Inside(Main).cmdExit, Qt::LeftButton); }},
         {"the close button", [&] { Main.close(); }},
     };
     for (const auto &[What, Open] : Openers) {
@@ -404,7 +404,7 @@ TEST_F(Window, WhileTheConfirmationIsOpenEveryOtherCloseRequestIsIgnored)
         ASSERT_TRUE(RunWhatIsDue());
         EXPECT_EQ(Boxes.Seen.size(), Before + 1) << What << ": asked more than once";
         ASSERT_TRUE(Main.isVisible()) << What;
-        EXPECT_EQ(Main.GameEngine1.GetCell({2, 1}), 1) << What << ": \"Non\" lost the game";
+        EXPECT_EQ(Inside(Main).GameEngine1.GetCell({2, 1}), 1) << What << ": \"Non\" lost the game";
     }
 
     // "Oui" closes it, once.
@@ -440,19 +440,19 @@ TEST_F(Window, ANewCaptionReachesTheScreen)
         std::function<void()> Change;
     };
     const Case Cases[] = {
-        {"the pointed cell", Main.lbCurrentPosition,
+        {"the pointed cell", Inside(Main).lbCurrentPosition,
          [&] {
-             QTest::mouseMove(Main.GrilleImage, {100, 30});
+             QTest::mouseMove(Inside(Main).GrilleImage, {100, 30});
          }},
-        {"a name", Main.lbPlayer1,
+        {"a name", Inside(Main).lbPlayer1,
          [&] {
-             Main.GameEngine1.SetPlayer1Name("Ana");
+             Inside(Main).GameEngine1.SetPlayer1Name("Ana");
              Main.RefreshDisplay();
          }},
-        {"the games", Main.lbRoundCount,
+        {"the games", Inside(Main).lbRoundCount,
          [&] {
              Play({1, 2, 1, 2, 1, 2, 1});
-             QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
+             QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
          }},
     };
     for (const Case &C : Cases) {
@@ -466,27 +466,28 @@ TEST_F(Window, ANewCaptionReachesTheScreen)
 
 TEST_F(Window, CommandsTurnRedUnderTheMouseAndBlackAway)
 {
-    for (TLabel *Command : {Main.cmdReset, Main.cmdOptions, Main.cmdExit, Main.cmdNew}) {
-        Main.EnterColor(Command);
+    for (TLabel *Command :
+         {Inside(Main).cmdReset, Inside(Main).cmdOptions, Inside(Main).cmdExit, Inside(Main).cmdNew}) {
+        Inside(Main).EnterColor(Command);
         EXPECT_EQ(Command->FontColor(), QColor(255, 0, 0));
-        Main.LeavColor(Command);
+        Inside(Main).LeavColor(Command);
         EXPECT_EQ(Command->FontColor(), QColor(0, 0, 0));
     }
     // Through real mouse movements over the label and away.
-    QTest::mouseMove(Main.cmdReset, QPoint(5, 5));
-    QTest::mouseMove(Main.GrilleImage, QPoint(5, 5));
-    QTest::mouseMove(Main.cmdReset, QPoint(6, 6));
-    EXPECT_EQ(Main.cmdReset->FontColor(), QColor(255, 0, 0));
-    QTest::mouseMove(Main.GrilleImage, QPoint(6, 6));
-    EXPECT_EQ(Main.cmdReset->FontColor(), QColor(0, 0, 0));
+    QTest::mouseMove(Inside(Main).cmdReset, QPoint(5, 5));
+    QTest::mouseMove(Inside(Main).GrilleImage, QPoint(5, 5));
+    QTest::mouseMove(Inside(Main).cmdReset, QPoint(6, 6));
+    EXPECT_EQ(Inside(Main).cmdReset->FontColor(), QColor(255, 0, 0));
+    QTest::mouseMove(Inside(Main).GrilleImage, QPoint(6, 6));
+    EXPECT_EQ(Inside(Main).cmdReset->FontColor(), QColor(0, 0, 0));
     // A disabled "Nouveau" changes colour too; it shows once enabled.
-    ASSERT_FALSE(Main.cmdNew->isEnabled());
-    QTest::mouseMove(Main.cmdNew, QPoint(6, 6));
-    EXPECT_EQ(Main.cmdNew->FontColor(), QColor(255, 0, 0));
-    QTest::mouseMove(Main.GrilleImage, QPoint(7, 7));
-    EXPECT_EQ(Main.cmdNew->FontColor(), QColor(0, 0, 0));
-    EXPECT_EQ(Main.cmdReset->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Main.GrilleImage->cursor().shape(), Qt::PointingHandCursor);
+    ASSERT_FALSE(Inside(Main).cmdNew->isEnabled());
+    QTest::mouseMove(Inside(Main).cmdNew, QPoint(6, 6));
+    EXPECT_EQ(Inside(Main).cmdNew->FontColor(), QColor(255, 0, 0));
+    QTest::mouseMove(Inside(Main).GrilleImage, QPoint(7, 7));
+    EXPECT_EQ(Inside(Main).cmdNew->FontColor(), QColor(0, 0, 0));
+    EXPECT_EQ(Inside(Main).cmdReset->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Inside(Main).GrilleImage->cursor().shape(), Qt::PointingHandCursor);
 }
 
 namespace {
@@ -515,79 +516,79 @@ TEST_F(Window, APressMovedOffItsControlBeforeTheReleaseDoesNothing)
     };
     const Case Cases[] = {
         // Below the grid, still above column 3.
-        {"the grid", Main.GrilleImage, {100, 200}, {100, 260}},
-        {"Reinitialiser", Main.cmdReset, {20, 7}, {20, -30}},
-        {"Quitter", Main.cmdExit, {15, 7}, {-40, 7}},
+        {"the grid", Inside(Main).GrilleImage, {100, 200}, {100, 260}},
+        {"Reinitialiser", Inside(Main).cmdReset, {20, 7}, {20, -30}},
+        {"Quitter", Inside(Main).cmdExit, {15, 7}, {-40, 7}},
     };
     for (const Case &C : Cases) {
         PressMoveOffAndRelease(C.Control, C.Press, C.Off);
         ASSERT_TRUE(RunWhatIsDue());
         EXPECT_TRUE(Boxes.Seen.empty()) << C.What;
         ASSERT_TRUE(Main.isVisible()) << C.What;
-        EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1) << C.What;
-        EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 0) << C.What;
-        EXPECT_EQ(Main.Shape1->y(), 77) << C.What;
+        EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 1}), 1) << C.What;
+        EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 2}), 0) << C.What;
+        EXPECT_EQ(Inside(Main).Shape1->y(), 77) << C.What;
     }
 
     // "Nouveau", once a game is won.
     Play({4, 3, 4, 3, 4, 3}); // player 1 wins in column 3
     ASSERT_EQ(Boxes.Seen.size(), 1u);
-    ASSERT_TRUE(Main.cmdNew->isEnabled());
-    PressMoveOffAndRelease(Main.cmdNew, {20, 7}, {20, 40});
-    EXPECT_EQ(Text(Main.lbRoundCount), "1");
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1);
+    ASSERT_TRUE(Inside(Main).cmdNew->isEnabled());
+    PressMoveOffAndRelease(Inside(Main).cmdNew, {20, 7}, {20, 40});
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "1");
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 1}), 1);
 }
 
 TEST_F(Window, ADisabledNouveauTakesNoClick)
 {
     Play({1});
-    QTest::mouseClick(Main.cmdNew, Qt::LeftButton);
-    EXPECT_EQ(Text(Main.lbRoundCount), "1");
-    EXPECT_EQ(Main.GameEngine1.GetCell({1, 1}), 1);
+    QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Text(Inside(Main).lbRoundCount), "1");
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({1, 1}), 1);
 }
 
 TEST_F(Window, ADoubleClickOnTheGridPlacesOnePiece)
 {
-    QTest::mouseMove(Main.GrilleImage, QPoint(100, 100));
-    DoubleClick(Main.GrilleImage, QPoint(100, 100));
+    QTest::mouseMove(Inside(Main).GrilleImage, QPoint(100, 100));
+    DoubleClick(Inside(Main).GrilleImage, QPoint(100, 100));
     GrowPiece(Main);
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1);
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 0);
-    EXPECT_EQ(Main.Shape1->y(), 77);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 1}), 1);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 2}), 0);
+    EXPECT_EQ(Inside(Main).Shape1->y(), 77);
 }
 
 TEST_F(Window, TheClickBeforeAnyMouseMovementPlaysNothing)
 {
     EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{40, 40}));
-    Main.GrilleImageClick(Main.GrilleImage);
+    Inside(Main).GrilleImageClick(Inside(Main).GrilleImage);
     EXPECT_TRUE(Boxes.Seen.empty());
     EXPECT_FALSE(Inside(Main).Timer1.Enabled());
-    EXPECT_EQ(Main.Shape1->y(), 45);
+    EXPECT_EQ(Inside(Main).Shape1->y(), 45);
 }
 
 TEST_F(Window, ThePositionLabelNamesThePointedCell)
 {
-    Main.GrilleImageMouseMove(Main.GrilleImage, 0, 0); // QTest takes (0, 0) for the middle
-    EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 1 , Y = 6");
+    Inside(Main).GrilleImageMouseMove(Inside(Main).GrilleImage, 0, 0); // QTest takes (0, 0) for the middle
+    EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), "X = 1 , Y = 6");
     const std::pair<QPoint, const char *> Cases[] = {
         {{1, 1}, "X = 1 , Y = 6"},     {{40, 40}, "X = 1 , Y = 6"},   {{41, 41}, "X = 2 , Y = 5"},
         {{286, 245}, "X = 7 , Y = 1"}, {{284, 243}, "X = 7 , Y = 1"}, {{150, 120}, "X = 4 , Y = 4"},
     };
     for (const auto &[At, Expected] : Cases) {
-        QTest::mouseMove(Main.GrilleImage, At);
-        EXPECT_EQ(Text(Main.lbCurrentPosition), Expected) << At.x() << ", " << At.y();
+        QTest::mouseMove(Inside(Main).GrilleImage, At);
+        EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), Expected) << At.x() << ", " << At.y();
     }
-    QTest::mouseMove(Main.cmdReset, QPoint(3, 3));
-    EXPECT_EQ(Text(Main.lbCurrentPosition), "X = 4 , Y = 4") << "kept when the mouse leaves";
+    QTest::mouseMove(Inside(Main).cmdReset, QPoint(3, 3));
+    EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), "X = 4 , Y = 4") << "kept when the mouse leaves";
 }
 
 TEST_F(Window, TheDoubleClickOnPlayerOnesNamePausesAGrowingPiece)
 {
     PlayColumn(Main, 2);
     Inside(Main).Timer1Timer();
-    DoubleClick(Main.lbPlayer1, QPoint(10, 5));
+    DoubleClick(Inside(Main).lbPlayer1, QPoint(10, 5));
     EXPECT_FALSE(Inside(Main).Timer1.Enabled());
-    DoubleClick(Main.lbPlayer1, QPoint(10, 5));
+    DoubleClick(Inside(Main).lbPlayer1, QPoint(10, 5));
     EXPECT_TRUE(Inside(Main).Timer1.Enabled());
     GrowPiece(Main);
     EXPECT_EQ(CellOnScreen(Main, {2, 1}), FinishedLook(1));
@@ -597,12 +598,12 @@ TEST_F(Window, NamesAreShownAsPlainText)
 {
     const std::string Markup = "<img src=\"/etc/passwd\"><b>A&B</b>";
     const std::string Link = "<a href=\"x\">&&lien</a>";
-    Main.GameEngine1.SetPlayer1Name(Markup);
-    Main.GameEngine1.SetPlayer2Name(Link);
+    Inside(Main).GameEngine1.SetPlayer1Name(Markup);
+    Inside(Main).GameEngine1.SetPlayer2Name(Link);
     Main.RefreshDisplay();
-    EXPECT_EQ(Text(Main.lbPlayer1), QString::fromStdString(Markup));
-    EXPECT_EQ(TLabel::Displayed(Text(Main.lbPlayer1)), QString::fromStdString(Markup));
-    EXPECT_EQ(Text(Main.lbPlayer2), QString::fromStdString(Link));
+    EXPECT_EQ(Text(Inside(Main).lbPlayer1), QString::fromStdString(Markup));
+    EXPECT_EQ(TLabel::Displayed(Text(Inside(Main).lbPlayer1)), QString::fromStdString(Markup));
+    EXPECT_EQ(Text(Inside(Main).lbPlayer2), QString::fromStdString(Link));
 
     QString Shown;
     Boxes.Queue("Return", [&] {
@@ -700,7 +701,7 @@ TEST_F(Window, ANameThatOverridesTheDirectionCannotReorderTheBox)
     // A right-to-left override the name never closes: shown plainly, it
     // would turn the rest of the message into "Bravo : ! exe.png".
     const QString Hostile = QChar(0x202E) + QString("gnp.exe");
-    Main.GameEngine1.SetPlayer1Name(Hostile.toStdString());
+    Inside(Main).GameEngine1.SetPlayer1Name(Hostile.toStdString());
     QString Shown;
     Boxes.Queue("Return", [&] {
         auto *Box = dynamic_cast<TInformationBox *>(QApplication::activeModalWidget());
@@ -800,7 +801,7 @@ TEST_F(Window, AYesToASessionEndThatIsCancelledAnswersNoLaterClose)
     // Another program cancels the end: nothing more comes from the
     // session. Every way a player closes the window asks again.
     Boxes.Queue("&Non");
-    QTest::mouseClick(Main.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdExit, Qt::LeftButton);
     ASSERT_TRUE(Boxes.AwaitSeen(2));
     Boxes.Queue("Esc");
     Main.close();
@@ -838,9 +839,9 @@ TEST_F(Window, TheEndOfASessionThatLetTheGameSayNothingClosesUnasked)
 TEST_F(Window, AnErrorRaisedInAHandlerIsShownAndTheGameGoesOn)
 {
     // As the desktop reports a timer it cannot have.
-    QObject::connect(Main.cmdOptions, &TLabel::clicked,
+    QObject::connect(Inside(Main).cmdOptions, &TLabel::clicked,
                      [] { throw std::runtime_error("Pas assez de timers disponibles"); });
-    QTest::mouseClick(Main.cmdOptions, Qt::LeftButton);
+    QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
     ASSERT_EQ(Boxes.Seen.size(), 1u);
     const SeenBox &Box = Boxes.Seen[0];
     EXPECT_TRUE(Box.Information);
@@ -867,7 +868,7 @@ TEST_F(Window, AnErrorRaisedInAHandlerIsShownAndTheGameGoesOn)
     // The game goes on as before.
     EXPECT_TRUE(Main.isVisible());
     Play({3, 3});
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 1}), 1);
-    EXPECT_EQ(Main.GameEngine1.GetCell({3, 2}), 2);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 1}), 1);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 2}), 2);
     EXPECT_EQ(CellOnScreen(Main, {3, 2}), FinishedLook(2));
 }

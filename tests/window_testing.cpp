@@ -18,6 +18,23 @@
 
 namespace testing_window {
 
+MainProbe::MainProbe(TfrmMain &Window)
+    : SkinImage(Window.SkinImage), lbPlayer1(Window.lbPlayer1), lbPlayer2(Window.lbPlayer2),
+      lbScore1(Window.lbScore1), lbScore2(Window.lbScore2), lbRoundCount(Window.lbRoundCount),
+      lbNuls(Window.lbNuls), cmdNew(Window.cmdNew), cmdReset(Window.cmdReset), cmdOptions(Window.cmdOptions),
+      cmdExit(Window.cmdExit), GrilleImage(Window.GrilleImage), lbCurrentPosition(Window.lbCurrentPosition),
+      Shape1(Window.Shape1), GameEngine1(Window.GameEngine1),
+      Timer1(testing_frames::BoardProbe::Timer1(*Window.Board)),
+      WinAnimateTimer(testing_frames::BoardProbe::WinAnimateTimer(*Window.Board)), Window(Window)
+{
+}
+
+ParamProbe::ParamProbe(TfrmParam &Dialog)
+    : cmdOk(Dialog.cmdOk), cmdCancel(Dialog.cmdCancel), GroupBox1(Dialog.GroupBox1), Label1(Dialog.Label1),
+      Label2(Dialog.Label2), txtPlayer1(Dialog.txtPlayer1), txtPlayer2(Dialog.txtPlayer2)
+{
+}
+
 BoxAnswerer::BoxAnswerer(bool AlsoNamesDialog) : AlsoNamesDialog(AlsoNamesDialog)
 {
     QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
@@ -62,7 +79,7 @@ void BoxAnswerer::Poll()
     S.Information = Info != nullptr;
     S.Title = Box->windowTitle();
     if (Names) {
-        S.Text = Names->txtPlayer1->text() + " / " + Names->txtPlayer2->text();
+        S.Text = Inside(*Names).txtPlayer1->text() + " / " + Inside(*Names).txtPlayer2->text();
     } else if (Info) {
         S.Text = Info->Text();
         for (QPushButton *B : Box->findChildren<QPushButton *>()) {
@@ -119,9 +136,9 @@ void ClickGrid(TfrmMain &Window, int X, int Y)
     // QTest moves the one cursor of the screen, and a move to where it
     // already is (left there by an earlier window) reports nothing: come
     // from a neighbouring pixel so the grid always sees the move.
-    QTest::mouseMove(Window.GrilleImage, QPoint(X > 0 ? X - 1 : X + 1, Y));
-    QTest::mouseMove(Window.GrilleImage, QPoint(X, Y));
-    QTest::mouseClick(Window.GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
+    QTest::mouseMove(Inside(Window).GrilleImage, QPoint(X > 0 ? X - 1 : X + 1, Y));
+    QTest::mouseMove(Inside(Window).GrilleImage, QPoint(X, Y));
+    QTest::mouseClick(Inside(Window).GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
 }
 
 void PlayColumn(TfrmMain &Window, int Column)

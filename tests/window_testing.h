@@ -9,6 +9,7 @@
 #include "tests/animation_testing.h"
 #include "tests/frame_testing.h"
 #include "ui/umain_01.h"
+#include "ui/uparam.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -23,20 +24,38 @@
 namespace testing_window {
 
 // The one way the tests reach inside the main window, by the design's
-// names: the board animation and its timers, the pointed cell, and the
-// timers' ticks, run by hand as the timers would run them.
+// names: its controls, its engine, the board animation and its timers, the
+// pointed cell; and the handlers a test runs by hand as the toolkit or a
+// timer would run them.
 class MainProbe {
 public:
-    explicit MainProbe(TfrmMain &Window)
-        : Timer1(testing_frames::BoardProbe::Timer1(*Window.Board)),
-          WinAnimateTimer(testing_frames::BoardProbe::WinAnimateTimer(*Window.Board)), Window(Window)
-    {
-    }
+    explicit MainProbe(TfrmMain &Window);
 
+    TImage *const &SkinImage;
+    TLabel *const &lbPlayer1;
+    TLabel *const &lbPlayer2;
+    TLabel *const &lbScore1;
+    TLabel *const &lbScore2;
+    TLabel *const &lbRoundCount;
+    TLabel *const &lbNuls;
+    TLabel *const &cmdNew;
+    TLabel *const &cmdReset;
+    TLabel *const &cmdOptions;
+    TLabel *const &cmdExit;
+    TImage *const &GrilleImage;
+    TLabel *const &lbCurrentPosition;
+    TShape *const &Shape1;
+    TGameEngine &GameEngine1;
     TTimer &Timer1;
     TTimer &WinAnimateTimer;
+
     const TBoardAnimation &BoardAnimation() const { return *Window.Board; }
     TPoint GetCurrentCell() const { return Window.CurrentCell; }
+
+    void EnterColor(TLabel *Sender) { Window.EnterColor(Sender); }
+    void LeavColor(TLabel *Sender) { Window.LeavColor(Sender); }
+    void GrilleImageClick(QWidget *Sender) { Window.GrilleImageClick(Sender); }
+    void GrilleImageMouseMove(QWidget *Sender, int X, int Y) { Window.GrilleImageMouseMove(Sender, X, Y); }
     void Timer1Timer() { Window.Board->Timer1Timer(); }
     void WinAnimateTimerTimer() { Window.Board->WinAnimateTimerTimer(); }
 
@@ -44,9 +63,28 @@ private:
     TfrmMain &Window;
 };
 
+// The same for the names dialog: its controls.
+class ParamProbe {
+public:
+    explicit ParamProbe(TfrmParam &Dialog);
+
+    QPushButton *const &cmdOk;
+    QPushButton *const &cmdCancel;
+    QGroupBox *const &GroupBox1;
+    QLabel *const &Label1;
+    QLabel *const &Label2;
+    QLineEdit *const &txtPlayer1;
+    QLineEdit *const &txtPlayer2;
+};
+
 inline MainProbe Inside(TfrmMain &Window)
 {
     return MainProbe(Window);
+}
+
+inline ParamProbe Inside(TfrmParam &Dialog)
+{
+    return ParamProbe(Dialog);
 }
 
 // What a modal box showed when it was answered.

@@ -85,10 +85,7 @@ void FitToDesignedWidth(TLabel *Label, int DesignedWidth)
 TfrmMain::TfrmMain()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      SkinImage(nullptr), Player1Images(FramesOf(1, StartRatio())), lbPlayer1(nullptr), lbPlayer2(nullptr),
-      lbScore1(nullptr), lbScore2(nullptr), lbRoundCount(nullptr), lbNuls(nullptr),
-      Player2Images(FramesOf(2, StartRatio())), cmdNew(nullptr), cmdReset(nullptr), cmdOptions(nullptr),
-      cmdExit(nullptr), GrilleImage(nullptr), lbCurrentPosition(nullptr), Shape1(nullptr)
+      Player1Images(FramesOf(1, StartRatio())), Player2Images(FramesOf(2, StartRatio()))
 {
     CreateLayout();
     FormCreate();

@@ -59,28 +59,21 @@ public:
     // names it agrees to are stored here. Set once both windows exist.
     void SetParamDialog(TfrmParam *Dialog);
 
-    // The window's fields, in the design's order: its controls (owned by
-    // the window as their parent), frame lists and engine; the timers are
-    // the board animation's.
-    TImage *SkinImage;
-    TImageList Player1Images;
-    TLabel *lbPlayer1;
-    TLabel *lbPlayer2;
-    TLabel *lbScore1;
-    TLabel *lbScore2;
-    TLabel *lbRoundCount;
-    TLabel *lbNuls;
-    TImageList Player2Images;
-    TLabel *cmdNew;
-    TLabel *cmdReset;
-    TLabel *cmdOptions;
-    TLabel *cmdExit;
-    TImage *GrilleImage;
-    TLabel *lbCurrentPosition;
-    TGameEngine GameEngine1;
-    TShape *Shape1;
+    // The desktop session is about to end: asks like any other close
+    // request; false refuses the end. The end itself, when it comes,
+    // closes the window without asking again.
+    bool SessionEndQuery();
+    // The session manager's request to save before the session ends.
+    void CommitDataRequest(TSessionEnd &Session);
 
-public slots:
+protected:
+    bool event(QEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    // The tests' one way inside (tests/window_testing.h).
+    friend class testing_window::MainProbe;
+
     // Handlers, as the design binds them.
     void EnterColor(TLabel *Sender);
     void LeavColor(TLabel *Sender);
@@ -104,26 +97,9 @@ public slots:
     // The names dialog agreed to new names.
     void PlayersRenamed(const QString &Player1Name, const QString &Player2Name);
 
-public:
-    // The desktop session is about to end: asks like any other close
-    // request; false refuses the end. The end itself, when it comes,
-    // closes the window without asking again.
-    bool SessionEndQuery();
-    // The session manager's request to save before the session ends.
-    void CommitDataRequest(TSessionEnd &Session);
-
     // Draws the pictures again at a device pixel ratio, if they are not
     // at it already; the window does so when its screen's ratio changes.
     void UseRatio(double Ratio);
-
-protected:
-    bool event(QEvent *Event) override;
-    void closeEvent(QCloseEvent *Event) override;
-
-private:
-    // The tests' one way inside (tests/window_testing.h).
-    friend class testing_window::MainProbe;
-
     void CreateLayout();
     // The names and descriptions assistive tools read, from the game.
     void RefreshAccessibleText();
@@ -135,6 +111,27 @@ private:
     void ConfirmClose();
     // Shows the confirmation, unless one is due or open already (false).
     bool Ask();
+
+    // The window's fields, in the design's order: its controls (owned by
+    // the window as their parent), frame lists and engine; the timers are
+    // the board animation's.
+    TImage *SkinImage = nullptr;
+    TImageList Player1Images;
+    TLabel *lbPlayer1 = nullptr;
+    TLabel *lbPlayer2 = nullptr;
+    TLabel *lbScore1 = nullptr;
+    TLabel *lbScore2 = nullptr;
+    TLabel *lbRoundCount = nullptr;
+    TLabel *lbNuls = nullptr;
+    TImageList Player2Images;
+    TLabel *cmdNew = nullptr;
+    TLabel *cmdReset = nullptr;
+    TLabel *cmdOptions = nullptr;
+    TLabel *cmdExit = nullptr;
+    TImage *GrilleImage = nullptr;
+    TLabel *lbCurrentPosition = nullptr;
+    TGameEngine GameEngine1;
+    TShape *Shape1 = nullptr;
 
     TGridGeometry Geometry; // holds GridHeight
     TPoint CurrentCell{40, 40};

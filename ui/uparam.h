@@ -19,6 +19,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace testing_window {
+class ParamProbe;
+}
 
 class TfrmParam : public QDialog {
     Q_OBJECT
@@ -37,21 +40,6 @@ public:
     // after "OK", Rejected otherwise.
     int ShowModal();
 
-    QPushButton *cmdOk;
-    QPushButton *cmdCancel;
-    QGroupBox *GroupBox1;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLineEdit *txtPlayer1;
-    QLineEdit *txtPlayer2;
-
-public slots:
-    void cmdOkClick();
-    void cmdCancelClick();
-    void VerifyPlayersNames();
-    void FormShow();
-
-public:
     // A name with every character of code 32 or less cut from both ends.
     static QString TrimName(const QString &Name);
 
@@ -65,6 +53,23 @@ protected:
     void done(int Result) override;
 
 private:
+    // The tests' one way inside (tests/window_testing.h).
+    friend class testing_window::ParamProbe;
+
+    // Handlers, as the design binds them.
+    void cmdOkClick();
+    void cmdCancelClick();
+    void VerifyPlayersNames();
+    void FormShow();
+
+    QPushButton *cmdOk;
+    QPushButton *cmdCancel;
+    QGroupBox *GroupBox1;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLineEdit *txtPlayer1;
+    QLineEdit *txtPlayer2;
+
     QString FPlayer1Name, FPlayer2Name;
     QWidget *FLastFocus = nullptr;    // what had the focus when the dialog last closed
     QWidget *FPendingFocus = nullptr; // where the focus goes once the dialog is active
