@@ -738,31 +738,6 @@ TEST(Bidi, AnIsolatedNameCannotCloseTheIsolateItIsIn)
 
 // ---------------------------------------------------------------- the session's end
 
-namespace {
-
-// The session manager as the desktop drives it: it lets the game talk to
-// the player, and hears, in order, what the game tells it.
-struct FakeSessionEnd : TSessionEnd {
-    bool AllowsInteraction() override { return Interaction; }
-    void Release() override { Heard.push_back("done"); }
-    void Cancel() override { Heard.push_back("cancel"); }
-    bool Interaction = true;
-    std::vector<std::string> Heard;
-};
-
-// What the session manager sends once the session really ends. A quit
-// leaves every event loop to come ending at once; the application's own
-// loop, run once, clears that so the next test can run its boxes.
-void SessionDies()
-{
-    QEvent Quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &Quit);
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
-} // namespace
-
 TEST_F(Window, ASessionEndAsksAndNonCancelsIt)
 {
     FakeSessionEnd Session;

@@ -124,6 +124,14 @@ void BoxAnswerer::Poll()
     Handling = nullptr;
 }
 
+void SessionDies()
+{
+    QEvent Quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &Quit);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 bool RunWhatIsDue()
 {
     bool Ran = false;

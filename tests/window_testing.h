@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace testing_window {
@@ -126,6 +127,21 @@ private:
     QWidget *Handling = nullptr;
     bool AlsoNamesDialog;
 };
+
+// The session manager as the desktop drives it: it lets the game talk to
+// the player, and hears, in order, what the game tells it.
+struct FakeSessionEnd : TSessionEnd {
+    bool AllowsInteraction() override { return Interaction; }
+    void Release() override { Heard.push_back("done"); }
+    void Cancel() override { Heard.push_back("cancel"); }
+    bool Interaction = true;
+    std::vector<std::string> Heard;
+};
+
+// What the session manager sends once the session really ends. A quit
+// leaves every event loop to come ending at once; the application's own
+// loop, run once, clears that so the next test can run its boxes.
+void SessionDies();
 
 // Runs the event loop until what was due from it by now has run (a close
 // request's confirmation, say); false if that took too long.

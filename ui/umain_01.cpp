@@ -6,7 +6,6 @@
 
 #include "assets/pictures.h"
 #include "platform/accessibility/accessibility.h"
-#include "platform/application/application.h"
 #include "platform/text/bidi.h"
 #include "platform/text/fonts.h"
 #include "platform/toplevel/messageboxes.h"
@@ -19,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 #include <future>
@@ -85,7 +83,12 @@ void FitToDesignedWidth(TLabel *Label, int DesignedWidth)
 TfrmMain::TfrmMain()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Player1Images(FramesOf(1, StartRatio())), Player2Images(FramesOf(2, StartRatio()))
+      Player1Images(FramesOf(1, StartRatio())), Player2Images(FramesOf(2, StartRatio())),
+      Closing(*this, [this] {
+          bool CanClose = true;
+          FormCloseQuery(CanClose);
+          return CanClose;
+      })
 {
     CreateLayout();
     FormCreate();
@@ -109,11 +112,7 @@ void TfrmMain::CreateLayout()
     setFixedSize(ClientWidth, ClientHeight);
     move(Position);
     KeepOnScreen(this);
-    // Nothing left to play on, nor anyone to ask: the game ends.
-    WhenDestroyedFromOutside(this, [this] {
-        FWindowGone = true;
-        close();
-    });
+    WhenDestroyedFromOutside(this, [this] { Closing.WindowGone(); });
     RepaintWhenExposed(this);
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
@@ -296,16 +295,6 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
                                      Pictures::QuestionMark);
 }
 
-bool TfrmMain::Ask()
-{
-    if (std::exchange(FConfirming, true)) // the one already due or open answers
-        return false;
-    bool CanClose = true;
-    FormCloseQuery(CanClose);
-    FConfirming = false;
-    return CanClose;
-}
-
 bool TfrmMain::event(QEvent *Event)
 {
     switch (Event->type()) {
@@ -335,51 +324,17 @@ void TfrmMain::UseRatio(double Ratio)
 
 void TfrmMain::closeEvent(QCloseEvent *Event)
 {
-    // The close a "Oui" asked for, the session's end (the application's
-    // quit), and a window another program destroyed close at once.
-    if (FCloseAgreed || FWindowGone || TApplication::CarryingOutQuit()) {
-        Event->accept();
-        return;
-    }
-    // Any other request is refused here, and asked about from the message
-    // loop once this close is over: while a close is under way, Qt takes
-    // a second request for that same close and ends the game unasked.
-    // Outside one, the window system's requests do not reach a window its
-    // confirmation holds, and the program's own meet the confirmation due.
-    Event->ignore();
-    if (!FConfirming) {
-        FConfirming = true;
-        QTimer::singleShot(0, this, &TfrmMain::ConfirmClose);
-    }
-}
-
-void TfrmMain::ConfirmClose()
-{
-    FConfirming = false;
-    if (!isVisible()) // closed meanwhile: the session ended
-        return;
-    if (!Ask())
-        return;
-    FCloseAgreed = true;
-    close();
-    FCloseAgreed = false;
+    Event->setAccepted(Closing.CloseRequested());
 }
 
 bool TfrmMain::SessionEndQuery()
 {
-    return Ask();
+    return Closing.SessionEndQuery();
 }
 
 void TfrmMain::CommitDataRequest(TSessionEnd &Session)
 {
-    if (!Session.AllowsInteraction())
-        return;
-    // A refusal cancels, and says nothing more: a talk reported over first
-    // would tell the session manager that the game agrees.
-    if (SessionEndQuery())
-        Session.Release();
-    else
-        Session.Cancel();
+    Closing.CommitDataRequest(Session);
 }
 
 void TfrmMain::FormCreate()

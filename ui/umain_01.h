@@ -16,6 +16,7 @@
 #include "platform/widgets/shape.h"
 #include "presentation/boardanimation.h"
 #include "presentation/gridgeometry.h"
+#include "ui/closeprotocol.h"
 #include "ui/windowdesign.h"
 
 #include <QWidget>
@@ -27,19 +28,6 @@ class TfrmParam;
 namespace testing_window {
 class MainProbe;
 }
-
-// What the desktop's session manager lets the game do while the session
-// ends; the program passes Qt's session manager through it.
-class TSessionEnd {
-public:
-    virtual ~TSessionEnd() = default;
-    // Asks to talk to the player; false when the session refuses.
-    virtual bool AllowsInteraction() = 0;
-    // The talk with the player is over.
-    virtual void Release() = 0;
-    // Asks the session not to end.
-    virtual void Cancel() = 0;
-};
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -59,11 +47,9 @@ public:
     // names it agrees to are stored here. Set once both windows exist.
     void SetParamDialog(TfrmParam *Dialog);
 
-    // The desktop session is about to end: asks like any other close
-    // request; false refuses the end. The end itself, when it comes,
-    // closes the window without asking again.
+    // The desktop session's end, as the close protocol takes it
+    // (ui/closeprotocol.h).
     bool SessionEndQuery();
-    // The session manager's request to save before the session ends.
     void CommitDataRequest(TSessionEnd &Session);
 
 protected:
@@ -106,11 +92,6 @@ private:
     void RefreshPointedCellName();
     // The name of the player whose piece lies in a cell.
     QString HolderName(TPoint Cell) const;
-    // Asks the question of a close request, from the message loop, and
-    // closes the window on a "Oui".
-    void ConfirmClose();
-    // Shows the confirmation, unless one is due or open already (false).
-    bool Ask();
 
     // The window's fields, in the design's order: its controls (owned by
     // the window as their parent), frame lists and engine; the timers are
@@ -138,7 +119,6 @@ private:
     TAccessibleParts *GridColumns = nullptr; // the grid's columns, for assistive tools
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
-    bool FConfirming = false;  // a close confirmation is due or open
-    bool FCloseAgreed = false; // the player said "Oui": the close under way ends the game
-    bool FWindowGone = false;  // another program destroyed the window
+    // Every close asks first, with FormCloseQuery's box.
+    TCloseProtocol Closing;
 };

@@ -7,8 +7,8 @@
 #include "assets/pictures.h"
 #include "platform/application/application.h"
 #include "platform/text/fonts.h"
-#include "platform/widgets/systemcolors.h"
 #include "platform/toplevel/placement.h"
+#include "platform/widgets/systemcolors.h"
 
 #include <QEvent>
 #include <QGroupBox>
