@@ -5,7 +5,6 @@
 #include "ui/umain_01.h"
 
 #include "assets/pictures.h"
-#include "platform/accessibility/accessibility.h"
 #include "platform/text/bidi.h"
 #include "platform/text/fonts.h"
 #include "platform/toplevel/messageboxes.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/systemcolors.h"
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/outsidedestruction.h"
+#include "ui/accessibletexts.h"
 #include "ui/uparam.h"
 
 #include <QCloseEvent>
@@ -180,23 +180,11 @@ void TfrmMain::CreateLayout()
     Shape1 = new TShape(this, CircleBrush, CirclePen);
     Shape1->setGeometry(CircleLeft, Player2CircleTop, CircleWidth, CircleHeight);
 
-    SetAccessibleName(SkinImage, tr("Plateau de jeu"));
-    SetAccessibleDescription(cmdNew, tr("Commence une nouvelle partie"));
-    SetAccessibleDescription(cmdReset, tr("Remet à zéro les scores et les compteurs"));
-    SetAccessibleDescription(cmdOptions, tr("Change les noms des joueurs"));
-    SetAccessibleDescription(cmdExit, tr("Quitte le jeu"));
-    for (TLabel *Command : {cmdNew, cmdReset, cmdOptions, cmdExit})
-        SetAccessibleName(Command, Command->Caption());
-    SetAccessibleName(GrilleImage, tr("Grille"));
-    // Each column where a click plays it: its pitch wide, the last one to
-    // the picture's right edge, the whole height.
-    QList<QRect> Columns;
-    for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column) {
-        const int Left = (Column - 1) * Grid::Pitch;
-        const int Right = Column < Grid::Columns ? Column * Grid::Pitch : Grid::PictureWidth;
-        Columns << QRect(Left, 0, Right - Left, Grid::PictureHeight);
-    }
-    GridColumns = new TAccessibleParts(GrilleImage, Columns);
+    Texts = std::make_unique<TAccessibleTexts>(
+        TAccessibleTexts::TControls{this, SkinImage, lbPlayer1, lbPlayer2, lbScore1, lbScore2, lbRoundCount,
+                                    lbNuls, cmdNew, cmdReset, cmdOptions, cmdExit, GrilleImage,
+                                    lbCurrentPosition, Shape1},
+        GameEngine1);
 
     GameEngine1.SetPlayer1Name(DefaultPlayer1Name);
     GameEngine1.SetPlayer2Name(DefaultPlayer2Name);
@@ -229,49 +217,7 @@ void TfrmMain::RefreshDisplay()
     Shape1->move(CircleLeft, GameEngine1.GetCurrentPlayerId() == 1 ? Player1CircleTop : Player2CircleTop);
     // "Nouveau" starts the next game once this one has ended.
     cmdNew->setEnabled(GameEngine1.GetGameOver());
-    RefreshAccessibleText();
-}
-
-QString TfrmMain::HolderName(TPoint Cell) const
-{
-    return FromEngine(GameEngine1.GetCell(Cell) == 1 ? GameEngine1.Player1Name() : GameEngine1.Player2Name());
-}
-
-void TfrmMain::RefreshAccessibleText()
-{
-    const QString Name1 = FromEngine(GameEngine1.Player1Name());
-    const QString Name2 = FromEngine(GameEngine1.Player2Name());
-    SetAccessibleName(lbPlayer1, tr("Joueur 1 : %1").arg(Name1));
-    SetAccessibleName(lbPlayer2, tr("Joueur 2 : %1").arg(Name2));
-    SetAccessibleName(lbScore1, tr("Score de %1 : %2").arg(Name1).arg(GameEngine1.GetScore(1)));
-    SetAccessibleName(lbScore2, tr("Score de %1 : %2").arg(Name2).arg(GameEngine1.GetScore(2)));
-    SetAccessibleName(lbRoundCount, tr("Parties : %1").arg(GameEngine1.GetRoundCount()));
-    SetAccessibleName(lbNuls, tr("Matchs nuls : %1").arg(GameEngine1.GetNullCount()));
-    SetAccessibleName(Shape1, tr("Au tour de %1").arg(GameEngine1.GetCurrentPlayerId() == 1 ? Name1 : Name2));
-
-    // Each column from the bottom up.
-    for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column) {
-        QStringList Holders;
-        for (std::int32_t Row = 1; Row <= Grid::Rows && GameEngine1.GetCell({Column, Row}) != 0; ++Row)
-            Holders << HolderName({Column, Row}); // pieces rest on one another
-        GridColumns->SetName(
-            Column - 1,
-            tr("Colonne %1 : %2").arg(Column).arg(Holders.isEmpty() ? tr("vide") : Holders.join(tr(", "))));
-    }
-    const TPoint Last = GameEngine1.GetLastPosition();
-    SetAccessibleDescription(
-        GrilleImage,
-        GameEngine1.GetCell(Last) == 0
-            ? tr("Aucun coup joué")
-            : tr("Dernier coup : %1 en colonne %2, ligne %3").arg(HolderName(Last)).arg(Last.X).arg(Last.Y));
-    RefreshPointedCellName();
-}
-
-void TfrmMain::RefreshPointedCellName()
-{
-    const QString Pointed = lbCurrentPosition->Caption();
-    SetAccessibleName(lbCurrentPosition,
-                      Pointed.isEmpty() ? tr("Case pointée : aucune") : tr("Case pointée : %1").arg(Pointed));
+    Texts->Refresh();
 }
 
 void TfrmMain::EnterColor(TLabel *Sender)
@@ -359,7 +305,7 @@ void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
     const TDeviceGrid Device = TDeviceGrid::At(Board->Ratio());
     CurrentCell = Device.Ratio == 1 ? TGridGeometry::PixelToCell(X, Y) : Device.PixelToCell(X, Y);
     lbCurrentPosition->SetCaption(tr("X = %1 , Y = %2").arg(CurrentCell.X).arg(CurrentCell.Y));
-    RefreshPointedCellName();
+    Texts->RefreshPointedCell();
 }
 
 void TfrmMain::GrilleImageClick(QWidget *)
@@ -400,11 +346,11 @@ void TfrmMain::GameEngine1OverFlow(TGameEngine &)
     TInformationBox::Show(this, tr("C'est saturé !!!"));
 }
 
-void TfrmMain::GameEngine1NewGame(TGameEngine &Sender)
+void TfrmMain::GameEngine1NewGame(TGameEngine &)
 {
     Board->NewGame();
     RefreshDisplay();
-    Announce(this, tr("Nouvelle partie, au tour de %1").arg(FromEngine(Sender.GetCurrentPlayerName())));
+    Texts->AnnounceNewGame();
 }
 
 void TfrmMain::cmdResetClick(QWidget *)
@@ -424,12 +370,7 @@ void TfrmMain::GameEngine1PlayerChage(TGameEngine &Sender)
     // box has told the end of a game.
     if (Sender.GetGameOver())
         return;
-    const TPoint Last = Sender.GetLastPosition();
-    Announce(this, tr("%1 en colonne %2, ligne %3, au tour de %4")
-                       .arg(HolderName(Last))
-                       .arg(Last.X)
-                       .arg(Last.Y)
-                       .arg(FromEngine(Sender.GetCurrentPlayerName())));
+    Texts->AnnounceMove();
 }
 
 void TfrmMain::FormDestroy()

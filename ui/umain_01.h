@@ -23,7 +23,7 @@
 
 #include <memory>
 
-class TAccessibleParts;
+class TAccessibleTexts;
 class TfrmParam;
 namespace testing_window {
 class MainProbe;
@@ -87,11 +87,6 @@ private:
     // at it already; the window does so when its screen's ratio changes.
     void UseRatio(double Ratio);
     void CreateLayout();
-    // The names and descriptions assistive tools read, from the game.
-    void RefreshAccessibleText();
-    void RefreshPointedCellName();
-    // The name of the player whose piece lies in a cell.
-    QString HolderName(TPoint Cell) const;
 
     // The window's fields, in the design's order: its controls (owned by
     // the window as their parent), frame lists and engine; the timers are
@@ -116,7 +111,7 @@ private:
 
     TGridGeometry Geometry; // holds GridHeight
     TPoint CurrentCell{40, 40};
-    TAccessibleParts *GridColumns = nullptr; // the grid's columns, for assistive tools
+    std::unique_ptr<TAccessibleTexts> Texts; // what assistive tools read of the window
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
     // Every close asks first, with FormCloseQuery's box.
