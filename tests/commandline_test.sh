@@ -7,8 +7,10 @@
 # The program's command line as a shell user meets it, $1 being the game:
 # --help and --version print French texts and end with status 0, with no
 # display at all; an option the game does not know is named on standard
-# error, with status 2; with no display, or a platform Qt cannot load, one
-# French line on standard error and status 1, not Qt's abort; and Qt's own
+# error, with status 2; with no display, a platform Qt cannot load, or a
+# scale no screen has (set in the environment, by the platform or by the
+# X server's resources), one French line on standard error and status 1,
+# not Qt's abort, a crash or a process left without a window; and Qt's own
 # options reach Qt: -display opens the window on the display it names when
 # DISPLAY names none, and the lower-case command opens the same window.
 set -u
@@ -23,10 +25,23 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "command line: $*" >&2; exit 1; }
 . "$(cd "$(dirname "$0")" && pwd)/lib/realwindow.sh"
-# Runs the game with no display and no platform asked for by the
-# environment; sets STATUS, OUT and ERR.
+# Runs the game with no display, no platform and no scale asked for by
+# the environment, the environment's settings given first (NAME=VALUE)
+# then the game's arguments; sets STATUS, OUT and ERR.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$GAME" "$@" >"$WORK/out" 2>"$WORK/err"
+    SETTINGS=
+    while [ $# -gt 0 ] && case $1 in [A-Z]*=*) true ;; *) false ;; esac do
+        SETTINGS="$SETTINGS$1
+"
+        shift
+    done
+    (
+        IFS='
+'
+        # shellcheck disable=SC2086
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+            -u QT_FONT_DPI -u QT_WAYLAND_FORCE_DPI $SETTINGS timeout 60 "$GAME" "$@"
+    ) >"$WORK/out" 2>"$WORK/err"
     STATUS=$?
     OUT=$(cat "$WORK/out")
     ERR=$(cat "$WORK/err")
@@ -69,13 +84,96 @@ run -platform pas-de-plateforme
 printf '%s\n' "$ERR" | grep -q "avec la plateforme «${NBSP}pas-de-plateforme$NBSP»\.$" ||
     fail "with an unknown platform: $ERR"
 
+# The scale settings, each refused before any window is made when no
+# screen can have it, with one line naming it and status 1; the edges of
+# those a screen can have, and an empty setting, let the start go on (to
+# find no display here). A scale is a number from 0,5 to 8, dots per inch
+# a whole number from 48 to 768 (96 make a scale of 1).
+#   setting|value|verdict
+while IFS='|' read -r SETTING VALUE VERDICT; do
+    [ -n "$SETTING" ] || continue
+    run "$SETTING=$VALUE"
+    WHEN="with $SETTING=\"$VALUE\""
+    [ "$STATUS" -eq 1 ] || fail "$WHEN: status $STATUS, not 1: $ERR"
+    [ -z "$OUT" ] || fail "$WHEN, wrote on standard output: $OUT"
+    [ "$(lines "$ERR")" -eq 1 ] || fail "$WHEN, not one line: $ERR"
+    case $VERDICT in
+    refused) WHY="$SETTING vaut «$NBSP$VALUE$NBSP», une " ;;
+    accepted) WHY="aucun affichage graphique n'est accessible." ;;
+    esac
+    printf '%s\n' "$ERR" | grep -qF "$(basename "$GAME")$NBSP: impossible d'ouvrir la fenêtre du jeu$NBSP: $WHY" ||
+        fail "$WHEN, not $VERDICT: $ERR"
+done <<EOF
+QT_SCALE_FACTOR|1000|refused
+QT_SCALE_FACTOR|1e308|refused
+QT_SCALE_FACTOR|inf|refused
+QT_SCALE_FACTOR|-inf|refused
+QT_SCALE_FACTOR|nan|refused
+QT_SCALE_FACTOR|0|refused
+QT_SCALE_FACTOR|0.0001|refused
+QT_SCALE_FACTOR|-0.5|refused
+QT_SCALE_FACTOR|-1|refused
+QT_SCALE_FACTOR|0.49|refused
+QT_SCALE_FACTOR|8.01|refused
+QT_SCALE_FACTOR|deux|refused
+QT_SCALE_FACTOR|0.5|accepted
+QT_SCALE_FACTOR|8|accepted
+QT_SCALE_FACTOR| 2 |accepted
+QT_SCALE_FACTOR||accepted
+QT_SCREEN_SCALE_FACTORS|laptop=1000|refused
+QT_SCREEN_SCALE_FACTORS|1;inf|refused
+QT_SCREEN_SCALE_FACTORS|eDP-1=2;HDMI-1=nan|refused
+QT_SCREEN_SCALE_FACTORS|eDP-1=0.25|refused
+QT_SCREEN_SCALE_FACTORS|eDP-1=|refused
+QT_SCREEN_SCALE_FACTORS|eDP-1=2;HDMI-1=1;|accepted
+QT_SCREEN_SCALE_FACTORS|1.5;8|accepted
+QT_FONT_DPI|100000|refused
+QT_FONT_DPI|769|refused
+QT_FONT_DPI|47|refused
+QT_FONT_DPI|0|refused
+QT_FONT_DPI|-96|refused
+QT_FONT_DPI|96.5|refused
+QT_FONT_DPI|grand|refused
+QT_FONT_DPI|48|accepted
+QT_FONT_DPI|768|accepted
+QT_FONT_DPI|0x60|accepted
+QT_WAYLAND_FORCE_DPI|100000|refused
+QT_WAYLAND_FORCE_DPI|10|refused
+QT_WAYLAND_FORCE_DPI|192|accepted
+QT_WAYLAND_FORCE_DPI|physical|accepted
+EOF
+
+# A screen the platform gives a scale no screen has is refused the same
+# way, naming the screen: a screen of Qt's offscreen platform, its dots
+# per inch or its own ratio set as a desktop sets them.
+for SCREEN in '"logicalDpi": 100000' '"dpr": 0.25' '"dpr": 9'; do
+    printf '{"screens": [{"name": "grand", "x": 0, "y": 0, "width": 1920, "height": 1080, %s}]}\n' \
+        "$SCREEN" >"$WORK/screen.json"
+    run -platform "offscreen:configfile=$WORK/screen.json"
+    [ "$STATUS" -eq 1 ] || fail "on a screen with $SCREEN: status $STATUS, not 1: $ERR"
+    [ "$(lines "$ERR")" -eq 1 ] || fail "on a screen with $SCREEN, not one line: $ERR"
+    printf '%s\n' "$ERR" |
+        grep -qF "impossible d'ouvrir la fenêtre du jeu$NBSP: l'écran «${NBSP}grand$NBSP» donnerait aux fenêtres l'échelle " ||
+        fail "on a screen with $SCREEN: $ERR"
+done
+
 # Qt's -display, DISPLAY naming none: the window shows on that display.
 # Started as the lower-case command, a link to the game, its window keeps
 # the class the menu entry names (StartupWMClass=Colvane4).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+# (It keeps its root window's properties when its last client leaves.)
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB=$!
 within 100 test -s "$WORK/display" || fail "Xvfb did not start"
 SCREEN=:$(cat "$WORK/display")
+# An X server whose resources give 100000 dots per inch, as Xft.dpi does:
+# a scale no screen has.
+DISPLAY=$SCREEN xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t100000')"
+run -display "$SCREEN"
+[ "$STATUS" -eq 1 ] || fail "with Xft.dpi at 100000: status $STATUS, not 1: $ERR"
+[ "$(lines "$ERR")" -eq 1 ] || fail "with Xft.dpi at 100000, not one line: $ERR"
+printf '%s\n' "$ERR" | grep -qF "impossible d'ouvrir la fenêtre du jeu$NBSP: l'écran «" ||
+    fail "with Xft.dpi at 100000: $ERR"
+DISPLAY=$SCREEN xprop -root -remove RESOURCE_MANAGER
 ln -s "$GAME" "$WORK/colvane4"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$WORK/colvane4" -display "$SCREEN" -style Fusion \
     >"$WORK/game.log" 2>&1 &

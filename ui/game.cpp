@@ -6,6 +6,7 @@
 
 #include "assets/pictures.h"
 #include "platform/application/application.h"
+#include "platform/application/screensettings.h"
 #include "platform/toplevel/messageboxes.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/startguard.h"
@@ -55,7 +56,17 @@ int RunGame(int argc, char **argv)
 
     TShutdownGuard Shutdown(std::chrono::seconds(5));
     TStartGuard Guard(Line.Program, Line.Platform);
+    // A scale no screen has would make a window Qt cannot draw.
+    if (const QString Why = ScreenSettings::RefusedSetting(); !Why.isEmpty()) {
+        Guard.Refuse(Why);
+        return EXIT_FAILURE;
+    }
     TApplication Application(argc, argv);
+    if (const QString Why = ScreenSettings::RefusedScreen(); !Why.isEmpty()) {
+        Guard.Refuse(Why);
+        Shutdown.Arm(EXIT_FAILURE);
+        return EXIT_FAILURE;
+    }
     Guard.Release();
     // Ties the window to the menu entry, for task bars and compositors: by
     // its desktop file's name, and on X by the window's class, which is the
@@ -69,6 +80,7 @@ int RunGame(int argc, char **argv)
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ApplicationTitle()),
                      qUtf8Printable(TApplication::tr("image intégrée manquante ou illisible : %1")
                                         .arg(Missing.join(QStringLiteral(", ")))));
+        Shutdown.Arm(EXIT_FAILURE);
         return EXIT_FAILURE;
     }
     Application.setWindowIcon(Pictures::WindowIcon());

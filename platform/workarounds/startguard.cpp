@@ -16,15 +16,13 @@ TStartGuard *Guarding = nullptr;
 } // namespace
 
 TStartGuard::TStartGuard(const QString &Program, const QString &Platform)
-    : FPassOn(qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+    : FProgram(Program), FPassOn(qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
 {
     QString Asked = Platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : Platform;
-    FFailure =
-        Program + QStringLiteral("\u00a0: impossible d'ouvrir la fenêtre du jeu\u00a0: aucun affichage "
-                                 "graphique n'est accessible");
+    QString Why = QStringLiteral("aucun affichage graphique n'est accessible");
     if (!Asked.isEmpty())
-        FFailure += QStringLiteral(" avec la plateforme «\u00a0%1\u00a0»").arg(Asked);
-    FFailure += QStringLiteral(".\n");
+        Why += QStringLiteral(" avec la plateforme «\u00a0%1\u00a0»").arg(Asked);
+    FFailure = Failure(Why);
     Guarding = this;
     FPrevious = qInstallMessageHandler(Handle);
 }
@@ -46,6 +44,23 @@ void TStartGuard::Release()
         FPrevious(Held.Type, Context, Held.Text);
     }
     FHeld.clear();
+}
+
+void TStartGuard::Refuse(const QString &Why)
+{
+    if (Guarding == this) {
+        qInstallMessageHandler(FPrevious);
+        Guarding = nullptr;
+        FHeld.clear();
+    }
+    std::fputs(qUtf8Printable(Failure(Why)), stderr);
+    std::fflush(stderr);
+}
+
+QString TStartGuard::Failure(const QString &Why) const
+{
+    return FProgram + QStringLiteral("\u00a0: impossible d'ouvrir la fenêtre du jeu\u00a0: ") + Why +
+           QStringLiteral(".\n");
 }
 
 void TStartGuard::Handle(QtMsgType Type, const QMessageLogContext &Context, const QString &Text)

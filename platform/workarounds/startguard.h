@@ -30,6 +30,10 @@ public:
 
     // The start is over: passes on what Qt said, and guards no more.
     void Release();
+    // The start cannot go on, for Why (French, without a final full stop):
+    // says so on standard error in the guard's one line, and guards no
+    // more. What Qt said is dropped: the line says what went wrong.
+    void Refuse(const QString &Why);
 
 private:
     struct THeld {
@@ -39,7 +43,9 @@ private:
         QString Text;
     };
     static void Handle(QtMsgType Type, const QMessageLogContext &Context, const QString &Text);
+    QString Failure(const QString &Why) const;
 
+    QString FProgram;
     QString FFailure;
     bool FPassOn;
     QtMessageHandler FPrevious;
