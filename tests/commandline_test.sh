@@ -6,11 +6,13 @@
 
 # The program's command line as a shell user meets it, $1 being the game:
 # --help and --version print French texts and end with status 0, with no
-# display at all; an option the game does not know is named on standard
-# error, with status 2; with no display, a platform Qt cannot load, or a
-# scale no screen has (set in the environment, by the platform or by the
-# X server's resources), one French line on standard error and status 1,
-# not Qt's abort, a crash or a process left without a window; and Qt's own
+# display at all, and with status 1 and a line on standard error when
+# their text cannot be written; an option the game does not know is named
+# on standard error, with status 2; with no display, a platform Qt cannot
+# load, or a scale no screen has (set in the environment, by the platform
+# or by the X server's resources), one French line on standard error and
+# status 1, not Qt's abort, a crash or a process left without a window;
+# and Qt's own
 # options reach Qt: -display opens the window on the display it names when
 # DISPLAY names none, and the lower-case command opens the same window.
 set -u
@@ -63,6 +65,25 @@ for ARG in --version -v; do
     [ -z "$ERR" ] || fail "$ARG wrote on standard error: $ERR"
     printf '%s\n' "$OUT" | head -n 1 | grep -qx 'Colvane 4 [0-9]*\.[0-9]*\.[0-9]*' || fail "$ARG printed: $OUT"
     printf '%s\n' "$OUT" | grep -q "GNU GPL version 3 ou ultérieure" || fail "$ARG names no licence: $OUT"
+done
+
+# A help or version that cannot be written whole is no success.
+for CASE in "--help|/dev/full|l'aide|plus de place sur le périphérique" \
+    "--version|/dev/full|la version|plus de place sur le périphérique" \
+    "--help|-|l'aide|la sortie standard est fermée" "--version|-|la version|la sortie standard est fermée"; do
+    IFS='|' read -r ARG TO WHAT WHY <<EOF
+$CASE
+EOF
+    if [ "$TO" = - ]; then
+        "$GAME" "$ARG" >&- 2>"$WORK/err"
+    else
+        "$GAME" "$ARG" >"$TO" 2>"$WORK/err"
+    fi
+    STATUS=$?
+    ERR=$(cat "$WORK/err")
+    [ "$STATUS" -eq 1 ] || fail "$ARG to $TO: status $STATUS, not 1: $ERR"
+    [ "$ERR" = "$(basename "$GAME")$NBSP: impossible d'écrire $WHAT$NBSP: $WHY." ] ||
+        fail "$ARG to $TO said: $ERR"
 done
 
 for ARG in --foo -foo; do

@@ -16,8 +16,10 @@
 
 #include <QSessionManager>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -34,6 +36,41 @@ private:
     QSessionManager &Manager;
 };
 
+// Why a write failed, in French, for the common causes.
+QString WriteError(int Error)
+{
+    switch (Error) {
+    case ENOSPC:
+        return QStringLiteral("plus de place sur le périphérique");
+    case EBADF:
+        return QStringLiteral("la sortie standard est fermée");
+    case EPIPE:
+        return QStringLiteral("plus personne ne lit la sortie standard");
+    default:
+        return QString::fromLocal8Bit(std::strerror(Error));
+    }
+}
+
+// Prints the help or the version on standard output. A text not written
+// whole (the output closed, a full disk) fails, said on standard error.
+int Print(const TCommandLine &Line)
+{
+    const QByteArray Text = Line.Text.toUtf8();
+    errno = 0;
+    const bool Written = std::fwrite(Text.constData(), 1, static_cast<std::size_t>(Text.size()), stdout) ==
+                             static_cast<std::size_t>(Text.size()) &&
+                         std::fflush(stdout) == 0;
+    if (Written)
+        return EXIT_SUCCESS;
+    const int Error = errno;
+    const QString What =
+        Line.Action == TCommandLine::ShowHelp ? QStringLiteral("l'aide") : QStringLiteral("la version");
+    std::fputs(qUtf8Printable(QStringLiteral("%1\u00a0: impossible d'écrire %2\u00a0: %3.\n")
+                                  .arg(Line.Program, What, WriteError(Error))),
+               stderr);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int RunGame(int argc, char **argv)
@@ -45,8 +82,7 @@ int RunGame(int argc, char **argv)
     switch (Line.Action) {
     case TCommandLine::ShowHelp:
     case TCommandLine::ShowVersion:
-        std::fputs(qUtf8Printable(Line.Text), stdout);
-        return EXIT_SUCCESS;
+        return Print(Line);
     case TCommandLine::Refuse:
         std::fputs(qUtf8Printable(Line.Text), stderr);
         return CommandLineRefused;
