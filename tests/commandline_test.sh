@@ -12,7 +12,7 @@
 # load, or a scale no screen has (set in the environment, by the platform
 # or by the X server's resources), one French line on standard error and
 # status 1, not Qt's abort, a crash or a process left without a window;
-# and Qt's own
+# what Qt says on a start that goes on reaches standard error; and Qt's own
 # options reach Qt: -display opens the window on the display it names when
 # DISPLAY names none, and the lower-case command opens the same window.
 set -u
@@ -177,6 +177,17 @@ for SCREEN in '"logicalDpi": 100000' '"dpr": 0.25' '"dpr": 9'; do
         grep -qF "impossible d'ouvrir la fenêtre du jeu$NBSP: l'écran «${NBSP}grand$NBSP» donnerait aux fenêtres l'échelle " ||
         fail "on a screen with $SCREEN: $ERR"
 done
+
+# What Qt says while the game starts is held until the start is over, then
+# passed on: here that it ignores a style it does not have.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" -platform offscreen -style pas-de-style \
+    >"$WORK/held.log" 2>&1 &
+PID=$!
+within 300 grep -q "pas-de-style" "$WORK/held.log" || fail "Qt's warning did not come: $(cat "$WORK/held.log")"
+kill -0 "$PID" 2>/dev/null || fail "the game ended with an unknown style: $(cat "$WORK/held.log")"
+kill "$PID"
+wait "$PID" 2>/dev/null
+PID=
 
 # Qt's -display, DISPLAY naming none: the window shows on that display.
 # Started as the lower-case command, a link to the game, its window keeps
