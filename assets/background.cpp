@@ -12,6 +12,7 @@
 #include "assets/designpixels.h"
 #include "assets/drawingtools.h"
 #include "assets/headings.h"
+#include "platform/application/picturememory.h"
 #include "presentation/gridgeometry.h"
 
 #include <QPainter>
@@ -85,7 +86,7 @@ void DrawBody(QImage &Image, double Ratio)
 {
     QPainterPath Rounded;
     Rounded.addRoundedRect(BodyRect(Ratio), 5, 5);
-    QImage Metal(Image.size(), QImage::Format_RGB32);
+    QImage Metal = PictureMemory::NewPicture(Image.size(), QImage::Format_RGB32);
     for (int Y = 0; Y < Metal.height(); ++Y) {
         auto *Line = reinterpret_cast<QRgb *>(Metal.scanLine(Y));
         for (int X = 0; X < Metal.width(); ++X)
@@ -255,8 +256,8 @@ void DrawStarburst(QPainter &P)
 
 QImage Backdrop(double Ratio)
 {
-    QImage Image(DevicePixels(BackgroundWidth, Ratio), DevicePixels(BackgroundHeight, Ratio),
-                 QImage::Format_RGB32);
+    QImage Image = PictureMemory::NewPicture(DevicePixels(BackgroundWidth, Ratio),
+                                             DevicePixels(BackgroundHeight, Ratio), QImage::Format_RGB32);
     Image.fill(Qt::white);
     DrawBody(Image, Ratio);
     DrawHeaderPanel(Image, Ratio);
@@ -273,7 +274,7 @@ QImage BackgroundOn(const QImage &Backdrop, double Ratio)
     const TDeviceGrid Grid = TDeviceGrid::At(Ratio);
     QImage Image;
     if (Backdrop.devicePixelRatio() == Ratio) {
-        Image = Backdrop.convertToFormat(QImage::Format_RGB32);
+        Image = PictureMemory::Converted(Backdrop, QImage::Format_RGB32);
     } else {
         // Under the grid nothing of the backdrop shows; its corners are
         // curves, drawn again at this ratio.

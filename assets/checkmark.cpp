@@ -5,6 +5,7 @@
 // The check mark on the button that agrees.
 
 #include "assets/drawing.h"
+#include "platform/application/picturememory.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,7 +15,7 @@ namespace Drawing {
 QImage CheckMark(double Ratio)
 {
     const int Side = qRound(16 * Ratio);
-    QImage Mark(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    QImage Mark = PictureMemory::NewPicture(Side, Side, QImage::Format_ARGB32_Premultiplied);
     Mark.fill(Qt::transparent);
     QPainter P(&Mark);
     P.setRenderHint(QPainter::Antialiasing);

@@ -5,6 +5,7 @@
 #include "assets/designpixels.h"
 
 #include "assets/drawingtools.h"
+#include "platform/application/picturememory.h"
 #include "presentation/gridgeometry.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ QImage OnDesignPixels(const QImage &Source, double Ratio, QRect Skip)
     const int DesignHeight = static_cast<int>(std::lround(Source.height() / SourceRatio));
     const std::vector<int> Columns = Sources(DesignWidth, SourceRatio, Ratio, Source.width());
     const std::vector<int> Rows = Sources(DesignHeight, SourceRatio, Ratio, Source.height());
-    const QImage From = Source.convertToFormat(QImage::Format_RGB32);
+    const QImage From = PictureMemory::Converted(Source, QImage::Format_RGB32);
     QImage Image(static_cast<int>(Columns.size()), static_cast<int>(Rows.size()), QImage::Format_RGB32);
     const int Width = Image.width(), Height = Image.height();
     const int *Column = Columns.data();

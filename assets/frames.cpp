@@ -5,6 +5,7 @@
 #include "assets/frames.h"
 
 #include "assets/drawingtools.h"
+#include "platform/application/picturememory.h"
 #include "presentation/gridgeometry.h"
 
 #include <QPainter>
@@ -32,7 +33,8 @@ Raster Rasterise(const std::function<void(QPainter &)> &Paint, double Ratio)
 {
     const int FrameSize = DevicePixels(Grid::CellSize, Ratio);
     const int Scale = ScaleAt(Ratio);
-    QImage Big(FrameSize * Scale, FrameSize * Scale, QImage::Format_ARGB32_Premultiplied);
+    QImage Big =
+        PictureMemory::NewPicture(FrameSize * Scale, FrameSize * Scale, QImage::Format_ARGB32_Premultiplied);
     Big.fill(Qt::transparent);
     {
         QPainter P(&Big);
@@ -43,7 +45,7 @@ Raster Rasterise(const std::function<void(QPainter &)> &Paint, double Ratio)
     Raster R;
     R.Size = FrameSize;
     R.Coverage.assign(static_cast<std::size_t>(FrameSize * FrameSize), 0.0);
-    R.Color = QImage(FrameSize, FrameSize, QImage::Format_RGB32);
+    R.Color = PictureMemory::NewPicture(FrameSize, FrameSize, QImage::Format_RGB32);
     // Each device pixel sums its Scale x Scale samples, two channels to a
     // word: alpha and green in one, red and blue in the other, 16 bits
     // each, room for 257 samples of 255.
@@ -83,7 +85,7 @@ QImage ToFrame(const Raster &R, const Box &Logical, double Ratio, double Thresho
     const int FrameSize = R.Size;
     const Span H = Cover(Logical.Left, Logical.Right, Ratio), V = Cover(Logical.Top, Logical.Bottom, Ratio);
     const Box B{H.First, std::min(H.Last, FrameSize - 1), V.First, std::min(V.Last, FrameSize - 1)};
-    QImage Frame(FrameSize, FrameSize, QImage::Format_ARGB32);
+    QImage Frame = PictureMemory::NewPicture(FrameSize, FrameSize, QImage::Format_ARGB32);
     Frame.fill(Qt::transparent);
     for (int Y = B.Top; Y <= B.Bottom; ++Y) {
         const auto *In = reinterpret_cast<const QRgb *>(R.Color.constScanLine(Y));
@@ -182,7 +184,7 @@ void TintNearWhites(QImage &Frame, QRgb Tint)
 QImage Strip(const std::array<QImage, 4> &Frames)
 {
     const int FrameSize = Frames[0].width();
-    QImage Result(FrameSize * 4, FrameSize, QImage::Format_ARGB32);
+    QImage Result = PictureMemory::NewPicture(FrameSize * 4, FrameSize, QImage::Format_ARGB32);
     Result.fill(Qt::transparent);
     QPainter P(&Result);
     P.setCompositionMode(QPainter::CompositionMode_Source);

@@ -7,6 +7,7 @@
 
 #include "assets/drawing.h"
 
+#include "platform/application/picturememory.h"
 #include "presentation/gridgeometry.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void DrawGrid(QImage &Image, QPoint At, double Ratio)
 QImage Grid(double Ratio)
 {
     const TDeviceGrid D = TDeviceGrid::At(Ratio);
-    QImage Grid(D.Width, D.Height, QImage::Format_RGB32);
+    QImage Grid = PictureMemory::NewPicture(D.Width, D.Height, QImage::Format_RGB32);
     DrawGrid(Grid, {0, 0}, Ratio);
     return Grid;
 }

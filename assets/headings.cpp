@@ -6,6 +6,7 @@
 
 #include "assets/drawingtools.h"
 #include "assets/headingoutlines.h"
+#include "platform/application/picturememory.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,7 +33,7 @@ void DrawHeading(QImage &Image, const QString &Text, int Left, int Right, double
     const QRect Box = Outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(Image.rect());
     if (Box.isEmpty())
         return;
-    QImage Coverage(Box.size(), QImage::Format_Alpha8);
+    QImage Coverage = PictureMemory::NewPicture(Box.size(), QImage::Format_Alpha8);
     Coverage.fill(0);
     {
         QPainter P(&Coverage);

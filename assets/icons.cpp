@@ -6,6 +6,7 @@
 // icon at each size of the desktop's theme, each drawn for its size.
 
 #include "assets/drawing.h"
+#include "platform/application/picturememory.h"
 
 #include <QPainter>
 
@@ -18,7 +19,7 @@ namespace {
 
 QImage DrawIcon()
 {
-    QImage Icon(32, 32, QImage::Format_ARGB32);
+    QImage Icon = PictureMemory::NewPicture(32, 32, QImage::Format_ARGB32);
     Icon.fill(Qt::transparent);
     const QRgb White = qRgb(255, 255, 255), Maroon = qRgb(128, 0, 0);
     const QRgb Yellow = qRgb(255, 255, 0), RedPiece = qRgb(255, 0, 0);
@@ -68,7 +69,7 @@ QImage DrawPixelIcon(const PixelIconDesign &D)
     const QRgb Board = qRgb(128, 0, 0), Lit = qRgb(168, 28, 28), Dark = qRgb(84, 0, 0);
     const int Width = D.Left + 7 * D.Hole + 6 + D.Right, Height = D.Top + 6 * D.Hole + 5 + D.Bottom;
     const int Left = 0, Top = D.BoardTop, Right = Left + Width - 1, Bottom = Top + Height - 1;
-    QImage Icon(D.Size, D.Size, QImage::Format_ARGB32);
+    QImage Icon = PictureMemory::NewPicture(D.Size, D.Size, QImage::Format_ARGB32);
     Icon.fill(Qt::transparent);
     for (int Y = Top; Y <= Bottom; ++Y)
         for (int X = Left; X <= Right; ++X) {
@@ -120,7 +121,7 @@ QImage DrawPixelIcon(const PixelIconDesign &D)
 // left, and a soft edge to the white square and the board.
 QImage DrawLargeIcon(int Size)
 {
-    QImage Icon(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    QImage Icon = PictureMemory::NewPicture(Size, Size, QImage::Format_ARGB32_Premultiplied);
     Icon.fill(Qt::transparent);
     QPainter P(&Icon);
     P.setRenderHint(QPainter::Antialiasing);
@@ -161,7 +162,7 @@ QImage DrawLargeIcon(int Size)
             P.drawEllipse(C, Radius, Radius);
         }
     P.end();
-    return Icon.convertToFormat(QImage::Format_ARGB32);
+    return PictureMemory::Converted(Icon, QImage::Format_ARGB32);
 }
 
 // The icon at one of the theme's sizes.

@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 
 #include "assets/drawing.h"
+#include "platform/application/picturememory.h"
 
 #include <QIconEngine>
 #include <QImageReader>
@@ -65,7 +66,8 @@ QImage Raw(const QString &Name)
     if (reinterpret_cast<quintptr>(Pixels) % alignof(quint32) == 0)
         Image = QImage(Pixels, Width, Height, Width * 4, static_cast<QImage::Format>(Format));
     else // pixels must be aligned to be used in place
-        Image = QImage(Pixels, Width, Height, Width * 4, static_cast<QImage::Format>(Format)).copy();
+        Image = PictureMemory::Copied(
+            QImage(Pixels, Width, Height, Width * 4, static_cast<QImage::Format>(Format)));
     Image.setDevicePixelRatio(Ratio / 100.0);
     return Image;
 }
@@ -168,7 +170,7 @@ QImage Player2Frames(double Ratio)
 }
 QImage Icon()
 {
-    return QImage(PathOf("icon.png")).convertToFormat(QImage::Format_ARGB32);
+    return PictureMemory::Converted(QImage(PathOf("icon.png")), QImage::Format_ARGB32);
 }
 QIcon WindowIcon()
 {

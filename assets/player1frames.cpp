@@ -9,6 +9,7 @@
 
 #include "assets/drawingtools.h"
 #include "assets/frames.h"
+#include "platform/application/picturememory.h"
 #include "presentation/gridgeometry.h"
 
 #include <QPainter>
@@ -92,7 +93,7 @@ QImage Player1Frame1(double Ratio)
     // An upright cross drawn pixel by pixel: a dark bar three pixels wide
     // edged with lavender, the ends rounded off in paler lavender.
     const int FrameSize = DevicePixels(Grid::CellSize, Ratio);
-    QImage Frame(FrameSize, FrameSize, QImage::Format_ARGB32);
+    QImage Frame = PictureMemory::NewPicture(FrameSize, FrameSize, QImage::Format_ARGB32);
     Frame.fill(Qt::transparent);
     // vertical arm: x 17..21, y 11..28
     FillPixels(Frame, 17, 11, 21, 28, LavenderDeep | 0xff000000u, Ratio);
@@ -151,7 +152,7 @@ QImage Player1Frame3(double Ratio)
     // The big upright cross, pixel by pixel: each arm two dark bars with
     // lavender lines beside and between them, around a transparent square.
     const int FrameSize = DevicePixels(Grid::CellSize, Ratio);
-    QImage Frame(FrameSize, FrameSize, QImage::Format_ARGB32);
+    QImage Frame = PictureMemory::NewPicture(FrameSize, FrameSize, QImage::Format_ARGB32);
     Frame.fill(Qt::transparent);
     // vertical arm x 15..23, y 3..36: lavender 15, dark 16-18, lavender 19, dark 20-22, lavender 23
     FillPixels(Frame, 15, 3, 23, 36, LavenderDeep | 0xff000000u, Ratio);

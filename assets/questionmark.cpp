@@ -6,6 +6,7 @@
 // shadow, and a blue "?" drawn from strokes, never from a font.
 
 #include "assets/drawing.h"
+#include "platform/application/picturememory.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +16,7 @@ namespace Drawing {
 QImage QuestionMark(double Ratio)
 {
     const int Side = qRound(32 * Ratio);
-    QImage Mark(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    QImage Mark = PictureMemory::NewPicture(Side, Side, QImage::Format_ARGB32_Premultiplied);
     Mark.fill(Qt::transparent);
     QPainter P(&Mark);
     // On whole pixels at ratio 1, as the desktop's own icons are drawn;

@@ -4,6 +4,7 @@
 
 #include "presentation/boardanimation.h"
 
+#include "platform/application/picturememory.h"
 #include "presentation/compositing.h"
 
 namespace {
@@ -18,10 +19,10 @@ TBoardAnimation::TBoardAnimation(const QImage &GridPicture, const TImageList &Pl
 {
     connect(&Timer1, &TTimer::fired, this, &TBoardAnimation::Timer1Timer);
     connect(&WinAnimateTimer, &TTimer::fired, this, &TBoardAnimation::WinAnimateTimerTimer);
-    EmptyGridBitmap = GridPicture.convertToFormat(QImage::Format_RGB32);
+    EmptyGridBitmap = PictureMemory::Converted(GridPicture, QImage::Format_RGB32);
     BoardBitmap = EmptyGridBitmap;
     ComposedBitmap = std::make_unique<QImage>();
-    SpriteBitmap = QImage(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
+    SpriteBitmap = PictureMemory::NewPicture(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
     SpriteBitmap.fill(Qt::white);
     FrameIndex = 0;
     FPicture = GridPicture;
@@ -35,9 +36,9 @@ TPoint TBoardAnimation::PositionOf(TPoint Cell) const
 void TBoardAnimation::ChangeRatio(const QImage &GridPicture, double Ratio, const TGameEngine &Engine)
 {
     Device = TDeviceGrid::At(Ratio);
-    EmptyGridBitmap = GridPicture.convertToFormat(QImage::Format_RGB32);
+    EmptyGridBitmap = PictureMemory::Converted(GridPicture, QImage::Format_RGB32);
     BoardBitmap = EmptyGridBitmap;
-    SpriteBitmap = QImage(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
+    SpriteBitmap = PictureMemory::NewPicture(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
     const std::int32_t Animated = AnimatedPlayer, Frame = FrameIndex;
     for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column)
         for (std::int32_t Row = 1; Row <= Grid::Rows; ++Row) {

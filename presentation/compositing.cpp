@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "presentation/compositing.h"
+#include "platform/application/picturememory.h"
 
 #include <algorithm>
 
@@ -14,10 +15,10 @@ void ComposeSprite(const QImage &Board, const QImage &Sprite, TPoint DrawPositio
     // Output takes Board's size and pixels. Copying Board's rectangle at the
     // copy position into Output afterwards would change no pixel, since
     // Output already equals Board, so it is not done.
-    *Output = Board.convertToFormat(QImage::Format_RGB32);
+    *Output = PictureMemory::Converted(Board, QImage::Format_RGB32);
     if (Sprite.width() < 2 || Sprite.height() < 2 || Output->isNull())
         return;
-    const QImage Source = Sprite.convertToFormat(QImage::Format_RGB32);
+    const QImage Source = PictureMemory::Converted(Sprite, QImage::Format_RGB32);
     const QRgb Key = Source.pixel(1, 1);
 
     // Clipped in 64 bits, so that no position, however far off, overflows.

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
 
 namespace {
@@ -478,4 +479,19 @@ TEST(Pictures, TheIcoFileHoldsThe16ColourIcon)
                 ASSERT_EQ(A | 0xff000000u, B | 0xff000000u) << X << ", " << Y;
             }
         }
+}
+
+// A picture whose memory cannot be had ends the game with one French line
+// and the status 1, whichever thread draws it (the grid is drawn on a
+// thread of its own at start-up away from ratio 1), instead of drawing
+// through a null pointer. At a ratio of a million the grid is 288 million
+// pixels wide, more than any picture can be.
+TEST(PicturesDeathTest, APictureThatCannotBeHadEndsTheGameWithOneFrenchLine)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        std::async(std::launch::async, [] { return Pictures::Grid(1e6); }).get(),
+        ::testing::ExitedWithCode(1),
+        "pictures_tests\u00a0: impossible de dessiner les images du jeu\u00a0: la mémoire manque pour "
+        "une image de 288000000 × 247000000 pixels\\.\n");
 }

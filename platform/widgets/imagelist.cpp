@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/widgets/imagelist.h"
+#include "platform/application/picturememory.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,10 +15,10 @@ TImageList::TImageList(int Width, int Height) : FrameWidth(Width), FrameHeight(H
 TImageList TImageList::FromStrip(const QImage &Strip, int Width, int Height)
 {
     TImageList List(Width, Height);
-    const QImage Source = Strip.convertToFormat(QImage::Format_ARGB32);
+    const QImage Source = PictureMemory::Converted(Strip, QImage::Format_ARGB32);
     for (int Left = 0; Left + Width <= Source.width(); Left += Width) {
-        QImage Color(Width, Height, QImage::Format_RGB32);
-        QImage Mask(Width, Height, QImage::Format_Mono);
+        QImage Color = PictureMemory::NewPicture(Width, Height, QImage::Format_RGB32);
+        QImage Mask = PictureMemory::NewPicture(Width, Height, QImage::Format_Mono);
         Mask.setColorCount(2);
         Mask.setColor(0, qRgb(0, 0, 0));
         Mask.setColor(1, qRgb(255, 255, 255));
@@ -60,8 +61,8 @@ const std::vector<TImageList::Frame> &TImageList::Made() const
 void TImageList::Add(const QImage &ColorPart, const QImage &Mask)
 {
     Made();
-    Frames.push_back(
-        {ColorPart.convertToFormat(QImage::Format_RGB32), Mask.convertToFormat(QImage::Format_Mono)});
+    Frames.push_back({PictureMemory::Converted(ColorPart, QImage::Format_RGB32),
+                      PictureMemory::Converted(Mask, QImage::Format_Mono)});
 }
 
 void TImageList::Draw(QImage &Target, int X, int Y, int Index) const
@@ -70,7 +71,7 @@ void TImageList::Draw(QImage &Target, int X, int Y, int Index) const
         return;
     const Frame &F = Made()[static_cast<std::size_t>(Index)];
     if (Target.format() != QImage::Format_RGB32 && Target.format() != QImage::Format_ARGB32)
-        Target = Target.convertToFormat(QImage::Format_RGB32);
+        Target = PictureMemory::Converted(Target, QImage::Format_RGB32);
     const int FromX = std::max(0, -X), ToX = std::min(FrameWidth, Target.width() - X);
     const int FromY = std::max(0, -Y), ToY = std::min(FrameHeight, Target.height() - Y);
     for (int Row = FromY; Row < ToY; ++Row) {
@@ -90,7 +91,7 @@ void TImageList::GetBitmap(int Index, QImage &Bitmap) const
     if (Index < 0 || Index >= Count())
         return;
     if (Bitmap.width() != FrameWidth || Bitmap.height() != FrameHeight) {
-        QImage Resized(FrameWidth, FrameHeight, QImage::Format_RGB32);
+        QImage Resized = PictureMemory::NewPicture(FrameWidth, FrameHeight, QImage::Format_RGB32);
         Resized.fill(Qt::white);
         Bitmap = Resized;
     }
