@@ -4,8 +4,9 @@
 
 // Guards the window at each ratio a laptop's screen uses, from 1 to 3 (the
 // test is run at each): a click plays the column under the pointer, to the
-// last device pixel of every column; the turn circle is round and smooth;
-// the confirmation's question mark is drawn with the screen's pixels.
+// last device pixel of every column and of the grid; the turn circle is
+// round and smooth; the confirmation's question mark is drawn with the
+// screen's pixels.
 #include "platform/widgets/shape.h"
 #include "tests/window_testing.h"
 
@@ -69,13 +70,13 @@ protected:
     }
     // A pointer event as the desktop delivers it: at a position in the
     // window's own pixels, a fraction of one at a ratio above 1 (a device
-    // pixel is 1 / ratio of them).
+    // pixel is 1 / ratio of them). A move with a button is made holding it.
     void Pointer(QEvent::Type Type, QPointF At, Qt::MouseButton Button = Qt::NoButton)
     {
         static int Timestamp = 1 << 24;
         Timestamp += 1000; // never a double-click
         const Qt::MouseButtons Held =
-            Type == QEvent::MouseButtonPress ? Qt::MouseButtons(Button) : Qt::NoButton;
+            Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
         qt_handleMouseEvent(Main.windowHandle(), At, Main.mapToGlobal(At), Held, Button, Type, Qt::NoModifier,
                             Timestamp);
     }
@@ -148,6 +149,33 @@ TEST_F(AtThisRatio, EveryDevicePixelOfAColumnPlaysThatColumn)
             Pointer(QEvent::MouseButtonRelease, At, Qt::LeftButton);
             EXPECT_EQ(Inside(Main).GameEngine1.GetCell({Column, 1}), 1) << "a click at device x " << X;
         }
+}
+
+TEST_F(AtThisRatio, AClickReleasedOnTheGridsOutermostDevicePixelsPlays)
+{
+    // The grid's last device pixels, right and bottom, hold the line that
+    // closes it. A press in a cell held down to one of them and released
+    // there, in the middle of the pixel, is a click on the grid: it plays
+    // the column a move there shows, the last one, or the one below.
+    const double Right = std::lround((GridCorner.x() + GridSize.width()) * Ratio) - 1 + 0.5;
+    const double Bottom = std::lround((GridCorner.y() + GridSize.height()) * Ratio) - 1 + 0.5;
+    const struct {
+        QPointF Pressed;  // in the window's pixels: the middle of a cell
+        QPointF Released; // in device pixels
+        int Column;
+    } Clicks[] = {
+        {{GridCorner.x() + 266.5, GridCorner.y() + 20.5}, {Right, (GridCorner.y() + 20.5) * Ratio}, 7},
+        {{GridCorner.x() + 143.5, GridCorner.y() + 225.5}, {(GridCorner.x() + 143.5) * Ratio, Bottom}, 4}};
+    for (const auto &[Pressed, Released, Column] : Clicks) {
+        Inside(Main).GameEngine1.Initialise();
+        Pointer(QEvent::MouseMove, Pressed);
+        Pointer(QEvent::MouseButtonPress, Pressed, Qt::LeftButton);
+        Pointer(QEvent::MouseMove, Released / Ratio, Qt::LeftButton);
+        Pointer(QEvent::MouseButtonRelease, Released / Ratio, Qt::LeftButton);
+        EXPECT_EQ(Inside(Main).GameEngine1.GetCell({Column, 1}), 1)
+            << "released at device pixel " << Released.x() << ", " << Released.y() << " showing "
+            << Inside(Main).lbCurrentPosition->Caption().toStdString();
+    }
 }
 
 TEST_F(AtThisRatio, AColumnPressedByAnAssistiveToolPlaysThatColumn)

@@ -41,6 +41,11 @@ QPoint TImage::PixelAt(const QMouseEvent &Event) const
             Device(InWindow.y()) - qRound(Corner.y() * Ratio)};
 }
 
+QSize TImage::PixelExtent() const
+{
+    return FPicture.isNull() ? size() : FPicture.size();
+}
+
 void TImage::paintEvent(QPaintEvent *Event)
 {
     // At its natural size: on a screen of its ratio, its own device pixels

@@ -10,10 +10,9 @@
 #include <QMouseEvent>
 #include <QtMath>
 
-void TMouseControl::mousePressEvent(QMouseEvent *Event)
+void TMouseControl::mousePressEvent(QMouseEvent *)
 {
-    if (Event->button() == Qt::LeftButton)
-        FPressed = true;
+    // Taken, not passed to the window: the release that ends it comes here.
 }
 
 void TMouseControl::mouseReleaseEvent(QMouseEvent *Event)
@@ -21,8 +20,9 @@ void TMouseControl::mouseReleaseEvent(QMouseEvent *Event)
     if (Event->button() != Qt::LeftButton)
         return;
     const bool WasDoubleClick = FInDoubleClick;
-    const bool Inside = rect().contains(Event->position().toPoint());
-    FPressed = false;
+    // Over the control by the pixel a move there reports, whatever
+    // fraction of a pixel the desktop gives.
+    const bool Inside = QRect(QPoint(0, 0), PixelExtent()).contains(PixelAt(*Event));
     FInDoubleClick = false;
     if (!WasDoubleClick && Inside)
         Guarded([this] { emit clicked(this); });
@@ -32,7 +32,6 @@ void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
 {
     if (Event->button() != Qt::LeftButton)
         return;
-    FPressed = true;
     FInDoubleClick = true;
     Guarded([this] { emit doubleClicked(this); });
 }

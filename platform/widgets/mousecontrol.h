@@ -36,6 +36,8 @@ protected:
     // that holds the position, whatever fraction of a pixel the desktop
     // reports.
     virtual QPoint PixelAt(const QMouseEvent &Event) const;
+    // How many of those pixels the control holds across and down.
+    virtual QSize PixelExtent() const { return size(); }
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
@@ -44,6 +46,5 @@ protected:
     void leaveEvent(QEvent *Event) override;
 
 private:
-    bool FPressed = false;
     bool FInDoubleClick = false;
 };
