@@ -180,7 +180,7 @@ QIcon WindowIcon()
 QIcon CheckMark()
 {
     QIcon Result;
-    for (const qreal Ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+    for (const qreal Ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
         QPixmap Pixmap = QPixmap::fromImage(Drawing::CheckMark(Ratio));
         Pixmap.setDevicePixelRatio(Ratio);
         Result.addPixmap(Pixmap);

@@ -27,7 +27,8 @@ QImage Icon(); // 32 x 32
 QIcon WindowIcon();
 
 // A green check mark, 16 pixels square, for the button that agrees; drawn
-// for device pixel ratios 1 to 3.
+// for each device pixel ratio of a desktop's screens from 1 to 3 (1, 1.25,
+// 1.5, 1.75, 2, 2.5 and 3), never stretched from another's.
 QIcon CheckMark();
 // The question mark of the box that asks, 32 pixels square, drawn for a
 // device pixel ratio.

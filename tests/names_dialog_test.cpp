@@ -6,6 +6,7 @@
 // "OK" stores the names (untrimmed) and the main window shows them at once,
 // the keyboard, and that any text a player types is kept and shown whole
 // and literally.
+#include "assets/drawing.h"
 #include "platform/toplevel/messageboxes.h"
 #include "tests/window_testing.h"
 #include "ui/uparam.h"
@@ -104,9 +105,15 @@ TEST_F(NamesDialog, IsBuiltHiddenAsDesigned)
 
 TEST_F(NamesDialog, OkShowsAGreenCheckMark)
 {
-    for (const qreal Ratio : {1.0, 2.0}) {
-        const QImage Icon = Inside(Param).cmdOk->icon().pixmap(QSize(16, 16), Ratio).toImage();
-        EXPECT_EQ(Icon.size(), QSize(16, 16) * Ratio);
+    // At each ratio of a desktop's screens, the mark drawn for it, as many
+    // device pixels as the ratio gives its 16, not one stretched from
+    // another ratio's.
+    const QIcon Mark = Inside(Param).cmdOk->icon();
+    for (const qreal Ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        const QImage Icon =
+            Mark.pixmap(QSize(16, 16), Ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        const int Side = qRound(16 * Ratio);
+        EXPECT_EQ(Icon.size(), QSize(Side, Side)) << "at ratio " << Ratio;
         int Green = 0;
         for (int Y = 0; Y < Icon.height(); ++Y)
             for (int X = 0; X < Icon.width(); ++X) {
@@ -114,6 +121,9 @@ TEST_F(NamesDialog, OkShowsAGreenCheckMark)
                 Green += qAlpha(P) == 255 && qGreen(P) > qRed(P) + 80 && qGreen(P) > qBlue(P) + 80;
             }
         EXPECT_GT(Green, 10 * Ratio * Ratio) << "at ratio " << Ratio;
+        QImage Drawn = Drawing::CheckMark(Ratio).convertToFormat(QImage::Format_ARGB32);
+        Drawn.setDevicePixelRatio(Icon.devicePixelRatio());
+        EXPECT_EQ(Icon, Drawn) << "at ratio " << Ratio << ", the mark is not the one drawn for it";
     }
 }
 
