@@ -481,6 +481,22 @@ TEST(Pictures, TheIcoFileHoldsThe16ColourIcon)
         }
 }
 
+TEST(Pictures, TheQuestionMarkAtRatio1IsOnWholePixels)
+{
+    // As the desktop's own icons are drawn at 1: each pixel wholly ink or
+    // wholly transparent, no edge blurred half-way.
+    const QImage Mark = Pictures::QuestionMark(1).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(Mark.size(), QSize(32, 32));
+    int Opaque = 0;
+    for (int Y = 0; Y < 32; ++Y)
+        for (int X = 0; X < 32; ++X) {
+            const int Alpha = qAlpha(Mark.pixel(X, Y));
+            ASSERT_TRUE(Alpha == 0 || Alpha == 255) << "alpha " << Alpha << " at " << X << ", " << Y;
+            Opaque += Alpha == 255;
+        }
+    EXPECT_GT(Opaque, 200) << "the balloon and its mark";
+}
+
 // A picture whose memory cannot be had ends the game with one French line
 // and the status 1, whichever thread draws it (the grid is drawn on a
 // thread of its own at start-up away from ratio 1), instead of drawing
