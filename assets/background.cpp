@@ -270,15 +270,14 @@ QImage Backdrop(double Ratio)
 
 QImage BackgroundOn(const QImage &Backdrop, double Ratio)
 {
-    const QPoint GridAt(DevicePixels(21, Ratio), DevicePixels(121, Ratio));
-    const TDeviceGrid Grid = TDeviceGrid::At(Ratio);
+    const TGridGeometry Grid(Ratio);
     QImage Image;
     if (Backdrop.devicePixelRatio() == Ratio) {
         Image = PictureMemory::Converted(Backdrop, QImage::Format_RGB32);
     } else {
         // Under the grid nothing of the backdrop shows; its corners are
         // curves, drawn again at this ratio.
-        Image = OnDesignPixels(Backdrop, Ratio, QRect(GridAt, QSize(Grid.Width, Grid.Height)));
+        Image = OnDesignPixels(Backdrop, Ratio, QRect(Grid.InWindow, QSize(Grid.Width, Grid.Height)));
         DrawCorners(Image, Ratio);
     }
     Image.setDevicePixelRatio(1);
@@ -302,7 +301,7 @@ QImage BackgroundOn(const QImage &Backdrop, double Ratio)
         DrawDashedEllipses(P, 176, 245, 181, 241);
         DrawStarburst(P);
     }
-    DrawGrid(Image, GridAt, Ratio);
+    DrawGrid(Image, Grid.InWindow, Ratio);
     return Image;
 }
 

@@ -17,7 +17,7 @@ namespace Drawing {
 
 void DrawGrid(QImage &Image, QPoint At, double Ratio)
 {
-    const TDeviceGrid D = TDeviceGrid::At(Ratio);
+    const TGridGeometry D(Ratio);
     // One row across the cells, with the vertical lines in it, is copied
     // to every row; the horizontal lines are black rows.
     std::vector<QRgb> Across(static_cast<std::size_t>(D.Width), qRgb(255, 255, 255));
@@ -33,7 +33,7 @@ void DrawGrid(QImage &Image, QPoint At, double Ratio)
 
 QImage Grid(double Ratio)
 {
-    const TDeviceGrid D = TDeviceGrid::At(Ratio);
+    const TGridGeometry D(Ratio);
     QImage Grid = PictureMemory::NewPicture(D.Width, D.Height, QImage::Format_RGB32);
     DrawGrid(Grid, {0, 0}, Ratio);
     return Grid;

@@ -144,9 +144,13 @@ private:
 } // namespace
 
 namespace Pictures {
+bool CarriedWhole(double Ratio)
+{
+    return Ratio == 1;
+}
 QImage Background(double Ratio)
 {
-    if (Ratio == 1)
+    if (CarriedWhole(Ratio))
         return Raw(RawName("background", 1));
     // The backdrop carried at 2 shown at the ratio, the marks drawn over it.
     const QImage Backdrop = Raw(RawName("backdrop", 2));

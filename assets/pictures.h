@@ -22,6 +22,9 @@ QImage Grid(double Ratio = 1);          // 288 x 247
 QImage Player1Frames(double Ratio = 1); // four 40 x 40 frames side by side, transparent around the piece
 QImage Player2Frames(double Ratio = 1);
 QImage Icon(); // 32 x 32
+// True at the ratio whose background and grid the program carries whole
+// (1): nothing of them is drawn.
+bool CarriedWhole(double Ratio);
 // The icon as windows and the task bar show it, drawn for each of the
 // desktop's icon sizes from 16 to 256 pixels: at 32, Icon() itself.
 QIcon WindowIcon();

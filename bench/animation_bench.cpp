@@ -27,19 +27,17 @@ struct Rig {
     Rig()
         : Player1(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
           Player2(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
-          Board(Pictures::Grid(), Player1, Player2, Geometry)
+          Board(Pictures::Grid(), Player1, Player2, Engine)
     {
-        Geometry.GridHeight = Grid::PictureHeight;
         Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
         Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
-        Engine.OnPlay = [this](TGameEngine &Sender) { Board.Play(Sender); };
-        Engine.OnGameWiner = [this](TGameEngine &Sender) { Board.CopyWinLine(Sender); };
+        Engine.OnPlay = [this](TGameEngine &) { Board.Play(); };
+        Engine.OnGameWiner = [this](TGameEngine &) { Board.CopyWinLine(); };
         Engine.Initialise();
     }
-    TGridGeometry Geometry;
     TImageList Player1, Player2;
-    TBoardAnimation Board;
     TGameEngine Engine;
+    TBoardAnimation Board;
 };
 
 void BM_PlacementTick(benchmark::State &State)
@@ -47,7 +45,7 @@ void BM_PlacementTick(benchmark::State &State)
     Rig R;
     R.Engine.Play(4);
     for (auto _ : State) {
-        R.Board.Play(R.Engine); // the same piece again, from frame 0
+        R.Board.Play(); // the same piece again, from frame 0
         for (int Frame = 0; Frame < 4; ++Frame)
             R.Board.Timer1Timer();
     }

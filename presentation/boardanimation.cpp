@@ -7,84 +7,97 @@
 #include "platform/application/picturememory.h"
 #include "presentation/compositing.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
-constexpr std::int32_t LastFrame = 3;
+
+constexpr std::int32_t LastFrame = Pieces::FrameCount - 1;
+
+bool OnBoard(TPoint Cell)
+{
+    return Cell.X >= 1 && Cell.X <= Grid::Columns && Cell.Y >= 1 && Cell.Y <= Grid::Rows;
 }
 
+// Frames [0, Reached) of a piece: those drawn so far, four at most.
+std::int32_t Drawn(std::int32_t Reached)
+{
+    return std::clamp<std::int32_t>(Reached, 0, Pieces::FrameCount);
+}
+
+// Cell's pixels from Source, its top-left pixel at At; both RGB32, Cell
+// wholly inside Source.
+void CopyOut(const QImage &Source, QImage &Cell, QPoint At)
+{
+    const auto Bytes = static_cast<std::size_t>(Cell.width()) * sizeof(QRgb);
+    for (int Y = 0; Y < Cell.height(); ++Y)
+        std::memcpy(Cell.scanLine(Y),
+                    reinterpret_cast<const QRgb *>(Source.constScanLine(At.y() + Y)) + At.x(), Bytes);
+}
+
+// Copies Cell into Target with its top-left pixel at At; both RGB32, Cell
+// wholly inside Target.
+void Paste(QImage &Target, const QImage &Cell, QPoint At)
+{
+    const auto Bytes = static_cast<std::size_t>(Cell.width()) * sizeof(QRgb);
+    for (int Y = 0; Y < Cell.height(); ++Y)
+        std::memcpy(reinterpret_cast<QRgb *>(Target.scanLine(At.y() + Y)) + At.x(), Cell.constScanLine(Y),
+                    Bytes);
+}
+
+} // namespace
+
 TBoardAnimation::TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
-                                 const TImageList &Player2Images, const TGridGeometry &Geometry, double Ratio)
-    : Player1Images(Player1Images), Player2Images(Player2Images), Geometry(Geometry),
-      Timer1(Pieces::FirstPlacementInterval), WinAnimateTimer(Pieces::WinningLineInterval),
-      Device(TDeviceGrid::At(Ratio))
+                                 const TImageList &Player2Images, const TGameEngine &Engine, double Ratio)
+    : Player1Images(Player1Images), Player2Images(Player2Images), Engine(Engine),
+      Timer1(Pieces::FirstPlacementInterval), WinAnimateTimer(Pieces::WinningLineInterval), FGeometry(Ratio)
 {
     connect(&Timer1, &TTimer::fired, this, &TBoardAnimation::Timer1Timer);
     connect(&WinAnimateTimer, &TTimer::fired, this, &TBoardAnimation::WinAnimateTimerTimer);
     EmptyGridBitmap = PictureMemory::Converted(GridPicture, QImage::Format_RGB32);
     BoardBitmap = EmptyGridBitmap;
     ComposedBitmap = std::make_unique<QImage>();
-    SpriteBitmap = PictureMemory::NewPicture(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
+    SpriteBitmap = PictureMemory::NewPicture(FGeometry.FrameSize, FGeometry.FrameSize, QImage::Format_RGB32);
     SpriteBitmap.fill(Qt::white);
-    FrameIndex = 0;
     FPicture = GridPicture;
 }
 
-TPoint TBoardAnimation::PositionOf(TPoint Cell) const
+void TBoardAnimation::ChangeRatio(const QImage &GridPicture, double Ratio)
 {
-    return Device.Ratio == 1 ? Geometry.CellToPixel(Cell) : Device.CellOrigin(Cell);
-}
-
-void TBoardAnimation::ChangeRatio(const QImage &GridPicture, double Ratio, const TGameEngine &Engine)
-{
-    Device = TDeviceGrid::At(Ratio);
+    FGeometry = TGridGeometry(Ratio);
     EmptyGridBitmap = PictureMemory::Converted(GridPicture, QImage::Format_RGB32);
-    BoardBitmap = EmptyGridBitmap;
-    SpriteBitmap = PictureMemory::NewPicture(Device.FrameSize, Device.FrameSize, QImage::Format_RGB32);
-    const std::int32_t Animated = AnimatedPlayer, Frame = FrameIndex;
-    for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column)
-        for (std::int32_t Row = 1; Row <= Grid::Rows; ++Row) {
-            const std::int32_t Holder = Engine.GetCell({Column, Row});
-            if (Holder == 0)
-                continue;
-            const bool Growing = PlacementUnderway && Column == DropCell.X && Row == DropCell.Y;
-            AnimatedPlayer = Holder;
-            // A piece shows every frame it has reached, one over the other.
-            for (FrameIndex = 0; FrameIndex <= (Growing ? Frame - 1 : LastFrame); ++FrameIndex) {
-                FetchFrame();
-                ComposeSprite(BoardBitmap, SpriteBitmap, PositionOf({Column, Row}), PositionOf({Column, Row}),
-                              ComposedBitmap);
-                BoardBitmap = *ComposedBitmap;
-            }
-        }
-    AnimatedPlayer = Animated;
-    FrameIndex = Frame;
-    DropPosition = PositionOf(DropCell);
-    ShowPicture(BoardBitmap);
+    SpriteBitmap = PictureMemory::NewPicture(FGeometry.FrameSize, FGeometry.FrameSize, QImage::Format_RGB32);
+    DropPosition = FGeometry.CellToPixel(DropCell);
+    Redraw();
 }
 
-void TBoardAnimation::Play(const TGameEngine &Engine)
+void TBoardAnimation::Play()
 {
-    if (PlacementUnderway)
-        for (; FrameIndex <= LastFrame; ++FrameIndex) {
-            FetchFrame();
-            DrawSpriteAt(DropPosition);
-        }
+    // The piece still growing, if any, shows its finished look from now on.
+    const TPoint Finished = PlacementUnderway ? DropCell : NullPoint;
     DropCell = Engine.GetLastPosition();
-    DropPosition = PositionOf(DropCell);
+    DropPosition = FGeometry.CellToPixel(DropCell);
     FrameIndex = 0;
     AnimatedPlayer = Engine.GetCurrentPlayerId();
+    FramesBeforeCycle = 0;
     PlacementUnderway = true;
     Timer1.SetEnabled(true);
+    Redraw({Finished, DropCell});
 }
 
-void TBoardAnimation::CopyWinLine(const TGameEngine &Engine)
+void TBoardAnimation::CopyWinLine()
 {
     WinCells = Engine.GetWinLine();
 }
 
 void TBoardAnimation::StartWinningLine()
 {
+    if (PlacementUnderway)
+        FramesBeforeCycle = Drawn(FrameIndex);
     FrameIndex = 0;
+    LineCycling = true;
     WinAnimateTimer.SetEnabled(true);
+    Redraw({DropCell, WinCells[0], WinCells[1], WinCells[2], WinCells[3]});
 }
 
 void TBoardAnimation::NewGame()
@@ -92,54 +105,106 @@ void TBoardAnimation::NewGame()
     WinAnimateTimer.SetEnabled(false);
     Timer1.SetEnabled(false);
     PlacementUnderway = false;
-    BoardBitmap = EmptyGridBitmap;
-    ShowPicture(BoardBitmap);
+    LineCycling = false;
+    FramesBeforeCycle = 0;
+    Redraw();
 }
 
 void TBoardAnimation::TogglePlacement()
 {
-    if (PlacementUnderway)
-        Timer1.SetEnabled(!Timer1.Enabled());
+    if (!PlacementUnderway)
+        return;
+    Timer1.SetEnabled(!Timer1.Enabled());
+    Redraw({DropCell, WinCells[0], WinCells[1], WinCells[2], WinCells[3]});
 }
 
 void TBoardAnimation::Timer1Timer()
 {
     Timer1.SetInterval(Pieces::PlacementInterval);
-    FetchFrame();
-    DrawSpriteAt(DropPosition);
     ++FrameIndex;
     if (FrameIndex > LastFrame) {
         Timer1.SetEnabled(false);
         PlacementUnderway = false;
     }
+    if (LineCycling)
+        Redraw({DropCell, WinCells[0], WinCells[1], WinCells[2], WinCells[3]});
+    else
+        Redraw({DropCell});
 }
 
 void TBoardAnimation::WinAnimateTimerTimer()
 {
-    FetchFrame();
-    for (WinCellIndex = 1; WinCellIndex <= 4; ++WinCellIndex)
-        DrawSpriteAt(PositionOf(WinCells[static_cast<std::size_t>(WinCellIndex - 1)]));
     ++FrameIndex;
-    if (FrameIndex > LastFrame)
+    if (FrameIndex > LastFrame) {
         FrameIndex = 0;
+        // A winner still growing has had every frame drawn over it by now.
+        if (PlacementUnderway)
+            FramesBeforeCycle = Pieces::FrameCount;
+    }
+    Redraw({DropCell, WinCells[0], WinCells[1], WinCells[2], WinCells[3]});
 }
 
-void TBoardAnimation::FetchFrame()
+void TBoardAnimation::Redraw()
+{
+    BoardBitmap = EmptyGridBitmap;
+    for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column)
+        for (std::int32_t Row = 1; Row <= Grid::Rows; ++Row)
+            if (Engine.GetCell({Column, Row}) != 0)
+                DrawCell({Column, Row});
+    ShowPicture();
+}
+
+void TBoardAnimation::Redraw(std::initializer_list<TPoint> Cells)
+{
+    for (const TPoint Cell : Cells)
+        DrawCell(Cell);
+    ShowPicture();
+}
+
+void TBoardAnimation::DrawCell(TPoint Cell)
+{
+    if (!OnBoard(Cell))
+        return;
+    const QPoint At = FGeometry.CellToPixel(Cell);
+    QImage Look = PictureMemory::NewPicture(FGeometry.FrameSize, FGeometry.FrameSize, QImage::Format_RGB32);
+    CopyOut(EmptyGridBitmap, Look, At);
+    const std::int32_t Player = Engine.GetCell(Cell);
+    if (Player != 0) {
+        const bool InLine = std::find(WinCells.begin(), WinCells.end(), Cell) != WinCells.end();
+        if (PlacementUnderway && Cell == DropCell) {
+            // Growing: the frames it had reached before its line started to
+            // cycle, then those reached since.
+            DrawFrames(Look, Player, 0, FramesBeforeCycle);
+            DrawFrames(Look, Player, 0, Drawn(FrameIndex));
+        } else if (LineCycling && InLine && !Timer1.Enabled()) {
+            // Cycling: the finished look, then the frames of this cycle.
+            DrawFrames(Look, Player, 0, Pieces::FrameCount);
+            DrawFrames(Look, Player, 0, Drawn(FrameIndex));
+        } else {
+            DrawFrames(Look, Player, 0, Pieces::FrameCount);
+        }
+    }
+    Paste(BoardBitmap, Look, At);
+}
+
+void TBoardAnimation::DrawFrames(QImage &Cell, std::int32_t Player, std::int32_t From, std::int32_t To)
+{
+    for (std::int32_t Index = From; Index < To; ++Index) {
+        FetchFrame(Player, Index);
+        ComposeSprite(Cell, SpriteBitmap, {0, 0}, ComposedBitmap);
+        Cell = *ComposedBitmap;
+    }
+}
+
+void TBoardAnimation::FetchFrame(std::int32_t Player, std::int32_t Index)
 {
     SpriteBitmap.fill(Qt::white);
-    const TImageList &List = AnimatedPlayer == 1 ? Player1Images : Player2Images;
-    List.GetBitmap(FrameIndex, SpriteBitmap);
+    const TImageList &List = Player == 1 ? Player1Images : Player2Images;
+    List.GetBitmap(Index, SpriteBitmap);
 }
 
-void TBoardAnimation::DrawSpriteAt(TPoint Position)
+void TBoardAnimation::ShowPicture()
 {
-    ComposeSprite(BoardBitmap, SpriteBitmap, Position, Position, ComposedBitmap);
-    BoardBitmap = *ComposedBitmap;
-    ShowPicture(*ComposedBitmap);
-}
-
-void TBoardAnimation::ShowPicture(const QImage &Image)
-{
-    FPicture = Image;
+    FPicture = BoardBitmap;
     emit pictureChanged(FPicture);
 }

@@ -4,13 +4,15 @@
 
 #pragma once
 
-// The picture of the board, kept in step with the game. Each piece grows
-// into its cell through four frames, one every tick of the placement timer;
-// after a win the four cells of the winning line cycle through the winner's
-// frames, one frame every tick of the winning timer, until the next game. A
-// new game shows the empty grid again. Pieces are never redrawn from the
-// engine's board: the picture accumulates what was drawn since the last new
-// game.
+// The picture of the board, drawn from the engine's board and the state of
+// the two animations, by one path whatever changed: a move, a tick, a new
+// game, a new ratio. Each piece grows into its cell through four frames,
+// one every tick of the placement timer; after a win the four cells of the
+// winning line cycle through the winner's frames, one frame every tick of
+// the winning timer, until the next game. A cell shows its frames drawn one
+// over the other: a finished piece all four, a growing one those it has
+// reached, a pulsing one its finished look with the frames of the cycle so
+// far over it.
 //
 // It owns both timers and runs their ticks itself; the window calls the
 // other handlers from its own, in the order its engine events arrive.
@@ -21,8 +23,10 @@
 #include "presentation/gridgeometry.h"
 
 #include <QImage>
+#include <QPoint>
 
-#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 namespace testing_frames {
@@ -35,24 +39,25 @@ class TBoardAnimation : public QObject {
 public:
     // Builds the working bitmaps from the grid picture the window shows.
     // Everything is drawn in device pixels at the ratio given, the grid
-    // picture and the frames being drawn at that ratio too; at ratio 1 a
-    // piece goes where the geometry puts it.
+    // picture and the frames being drawn at that ratio too. The engine is
+    // the one whose board is drawn; it outlives the animation.
     TBoardAnimation(const QImage &GridPicture, const TImageList &Player1Images,
-                    const TImageList &Player2Images, const TGridGeometry &Geometry, double Ratio = 1.0);
+                    const TImageList &Player2Images, const TGameEngine &Engine, double Ratio = 1.0);
 
     // The window moved to a screen of another ratio: the grid picture and
     // the frame lists now hold pictures at Ratio. The board is drawn again
-    // from the engine, every piece in its finished look but the one still
-    // growing, which goes on from the frame it had reached; the winning
-    // line goes on pulsing from where it was.
-    void ChangeRatio(const QImage &GridPicture, double Ratio, const TGameEngine &Engine);
-    double Ratio() const { return Device.Ratio; }
+    // as it stands; the piece still growing goes on from the frame it had
+    // reached, the winning line goes on pulsing from where it was.
+    void ChangeRatio(const QImage &GridPicture, double Ratio);
+    double Ratio() const { return FGeometry.Ratio; }
+    // The grid as the picture draws it, at its ratio.
+    const TGridGeometry &Geometry() const { return FGeometry; }
 
     // OnPlay: the piece just placed starts growing. A piece still growing
     // is finished first, so every piece ends in its finished look.
-    void Play(const TGameEngine &Engine);
+    void Play();
     // OnGameWiner, before its message: the cells the winning line will cycle.
-    void CopyWinLine(const TGameEngine &Engine);
+    void CopyWinLine();
     // OnGameWiner, once its message has closed: the line starts cycling.
     void StartWinningLine();
     // OnNewGame: the line stops, any growth in progress ends, the grid is empty.
@@ -76,10 +81,8 @@ public:
 
     // Read-only views of the state, for the window and for tests.
     const QImage &GetBoardBitmap() const { return BoardBitmap; }
-    const QImage &GetEmptyGridBitmap() const { return EmptyGridBitmap; }
-    TPoint GetDropPosition() const { return DropPosition; }
+    QPoint GetDropPosition() const { return DropPosition; }
     std::int32_t GetFrameIndex() const { return FrameIndex; }
-    std::int32_t GetAnimatedPlayer() const { return AnimatedPlayer; }
     const TWinLine &GetWinCells() const { return WinCells; }
     bool IsPlacementUnderway() const { return PlacementUnderway; }
 
@@ -88,37 +91,46 @@ signals:
     void pictureChanged(const QImage &Picture);
 
 private:
-    // The tests' way to the timers (tests/frame_testing.h).
+    // The tests' way to the timers (tests/animation_testing.h).
     friend class testing_frames::BoardProbe;
 
-    // Fills SpriteBitmap with the animated player's frame FrameIndex over
-    // white; a frame index outside the list leaves it all white.
-    void FetchFrame();
-    // Draws SpriteBitmap at a pixel of BoardBitmap and shows the result.
-    void DrawSpriteAt(TPoint Position);
-    // Where a cell's piece is drawn, in device pixels.
-    TPoint PositionOf(TPoint Cell) const;
-    void ShowPicture(const QImage &Image);
+    // Draws every cell of the board again, then shows the picture.
+    void Redraw();
+    // Draws these cells again, then shows the picture.
+    void Redraw(std::initializer_list<TPoint> Cells);
+    // Draws a cell as the game stands: its interior, then the frames its
+    // piece shows, bottom first.
+    void DrawCell(TPoint Cell);
+    // Draws frames [From, To) of a player's piece over Cell's picture.
+    void DrawFrames(QImage &Cell, std::int32_t Player, std::int32_t From, std::int32_t To);
+    // Fills SpriteBitmap with a player's frame over white; a frame index
+    // outside the list leaves it all white.
+    void FetchFrame(std::int32_t Player, std::int32_t Index);
+    void ShowPicture();
 
     const TImageList &Player1Images;
     const TImageList &Player2Images;
-    const TGridGeometry &Geometry;
+    const TGameEngine &Engine;
     TTimer Timer1;
     TTimer WinAnimateTimer;
 
+    TGridGeometry FGeometry;
     QImage EmptyGridBitmap;
     QImage BoardBitmap;
     std::unique_ptr<QImage> ComposedBitmap;
     QImage SpriteBitmap;
     QImage FPicture;
 
-    TDeviceGrid Device;
     TPoint DropCell{0, 0};
-    TPoint DropPosition{0, 0};
+    QPoint DropPosition{0, 0};
     std::int32_t FrameIndex = 0;
     std::int32_t AnimatedPlayer = 0;
     TWinLine WinCells{};
-    std::int32_t WinCellIndex = 0;
     // From a piece's first frame until its last, or until a new game.
     bool PlacementUnderway = false;
+    // Frames a growing winner had reached when its line started to cycle:
+    // the cycle's start sends its growth back to frame 0, over them.
+    std::int32_t FramesBeforeCycle = 0;
+    // From the winning line's first cycle until the next game.
+    bool LineCycling = false;
 };

@@ -18,7 +18,9 @@ inline constexpr std::int32_t Rows = TGameEngine::RowCount;
 inline constexpr std::int32_t CellSize = 40; // a cell's interior, and a piece's frame
 inline constexpr std::int32_t Pitch = CellSize + 1;
 inline constexpr std::int32_t PictureWidth = Columns * Pitch + 1; // 288
-inline constexpr std::int32_t PictureHeight = Rows * Pitch + 1;   // 247
+// The grid picture's height, from whose bottom rows count: the design's
+// GridHeight, 247.
+inline constexpr std::int32_t PictureHeight = Rows * Pitch + 1;
 // Where the main window shows the grid picture, in its pixels.
 inline constexpr std::int32_t WindowLeft = 21;
 inline constexpr std::int32_t WindowTop = 121;

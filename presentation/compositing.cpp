@@ -6,15 +6,14 @@
 #include "platform/application/picturememory.h"
 
 #include <algorithm>
+#include <cstdint>
 
-void ComposeSprite(const QImage &Board, const QImage &Sprite, TPoint DrawPosition, TPoint /*CopyPosition*/,
+void ComposeSprite(const QImage &Board, const QImage &Sprite, QPoint DrawPosition,
                    std::unique_ptr<QImage> &Output)
 {
     if (!Output)
         Output = std::make_unique<QImage>();
-    // Output takes Board's size and pixels. Copying Board's rectangle at the
-    // copy position into Output afterwards would change no pixel, since
-    // Output already equals Board, so it is not done.
+    // Output takes Board's size and pixels.
     *Output = PictureMemory::Converted(Board, QImage::Format_RGB32);
     if (Sprite.width() < 2 || Sprite.height() < 2 || Output->isNull())
         return;
@@ -22,7 +21,7 @@ void ComposeSprite(const QImage &Board, const QImage &Sprite, TPoint DrawPositio
     const QRgb Key = Source.pixel(1, 1);
 
     // Clipped in 64 bits, so that no position, however far off, overflows.
-    const std::int64_t Left = DrawPosition.X, Top = DrawPosition.Y;
+    const std::int64_t Left = DrawPosition.x(), Top = DrawPosition.y();
     const std::int64_t FromX = std::max<std::int64_t>(0, -Left);
     const std::int64_t ToX = std::min<std::int64_t>(Source.width(), Output->width() - Left);
     const std::int64_t FromY = std::max<std::int64_t>(0, -Top);

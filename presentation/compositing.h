@@ -4,9 +4,8 @@
 
 #pragma once
 
-#include "engine/gameengine.h"
-
 #include <QImage>
+#include <QPoint>
 
 #include <memory>
 
@@ -14,5 +13,5 @@
 // DrawPosition, every Sprite pixel of the key colour (Sprite's pixel (1, 1))
 // left out; what falls outside Output is cut off. Output is created when
 // absent. Board is not changed.
-void ComposeSprite(const QImage &Board, const QImage &Sprite, TPoint DrawPosition, TPoint CopyPosition,
+void ComposeSprite(const QImage &Board, const QImage &Sprite, QPoint DrawPosition,
                    std::unique_ptr<QImage> &Output);

@@ -30,15 +30,14 @@ protected:
     Animation()
         : Player1(TImageList::FromStrip(Pictures::Player1Frames(), Pieces::FrameSize, Pieces::FrameSize)),
           Player2(TImageList::FromStrip(Pictures::Player2Frames(), Pieces::FrameSize, Pieces::FrameSize)),
-          Board(Pictures::Grid(), Player1, Player2, Geometry)
+          Board(Pictures::Grid(), Player1, Player2, Engine)
     {
-        Geometry.GridHeight = Grid::PictureHeight;
         QObject::connect(&Board, &TBoardAnimation::pictureChanged, [this](const QImage &) { ++Repaints; });
         Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
         Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
-        Engine.OnPlay = [this](TGameEngine &Sender) { Board.Play(Sender); };
-        Engine.OnGameWiner = [this](TGameEngine &Sender) {
-            Board.CopyWinLine(Sender);
+        Engine.OnPlay = [this](TGameEngine &) { Board.Play(); };
+        Engine.OnGameWiner = [this](TGameEngine &) {
+            Board.CopyWinLine();
             if (CloseBoxAtOnce)
                 Board.StartWinningLine();
         };
@@ -47,9 +46,9 @@ protected:
 
     QImage CellPicture(TPoint Cell) const
     {
-        const TPoint P = Geometry.CellToPixel(Cell);
+        const QPoint P = Geometry.CellToPixel(Cell);
         return Board.Picture()
-            .copy(P.X, P.Y, Grid::CellSize, Grid::CellSize)
+            .copy(P.x(), P.y(), Grid::CellSize, Grid::CellSize)
             .convertToFormat(QImage::Format_RGB32);
     }
     // Every placement tick until the piece has grown.
@@ -71,20 +70,20 @@ protected:
         QImage Expected = Pictures::Grid();
         QImage Actual = Board.Picture().convertToFormat(QImage::Format_RGB32);
         for (const TPoint &Cell : Cells) {
-            const TPoint P = Geometry.CellToPixel(Cell);
+            const QPoint P = Geometry.CellToPixel(Cell);
             for (int Y = 0; Y < 40; ++Y)
                 for (int X = 0; X < 40; ++X)
-                    Expected.setPixel(P.X + X, P.Y + Y, Actual.pixel(P.X + X, P.Y + Y));
+                    Expected.setPixel(P.x() + X, P.y() + Y, Actual.pixel(P.x() + X, P.y() + Y));
         }
         EXPECT_EQ(Actual, Expected.convertToFormat(QImage::Format_RGB32));
     }
 
-    TGridGeometry Geometry;
+    const TGridGeometry Geometry{1};
     TImageList Player1, Player2;
+    TGameEngine Engine; // the board drawn
     TBoardAnimation Board;
     TTimer &Timer1 = testing_frames::BoardProbe::Timer1(Board);
     TTimer &WinAnimateTimer = testing_frames::BoardProbe::WinAnimateTimer(Board);
-    TGameEngine Engine;
     bool CloseBoxAtOnce = true;
     int Repaints = 0;
 };
@@ -97,7 +96,7 @@ TEST(ComposeSprite, AnAllWhiteSpriteLeavesTheBoardAsItIs)
 {
     const QImage Board = Pictures::Grid();
     std::unique_ptr<QImage> Output;
-    ComposeSprite(Board, WhiteCell(), {1, 1}, {1, 1}, Output);
+    ComposeSprite(Board, WhiteCell(), {1, 1}, Output);
     ASSERT_TRUE(Output) << "Output is created when absent";
     EXPECT_EQ(*Output, Board);
 }
@@ -112,7 +111,7 @@ TEST(ComposeSprite, KeyColouredPixelsShowTheBoardAndOthersReplaceIt)
     const QImage Sprite = Overlay(WhiteCell(), 2, {3});
     const QImage Frame = RawFrame(2, 3);
     auto Output = std::make_unique<QImage>();
-    ComposeSprite(Board, Sprite, {100, 50}, {100, 50}, Output);
+    ComposeSprite(Board, Sprite, {100, 50}, Output);
     EXPECT_EQ(Board, Before) << "Board is not changed";
     int WhitesSeen = 0;
     for (int Y = 0; Y < 40; ++Y)
@@ -135,17 +134,17 @@ TEST(ComposeSprite, ClipsASpriteAtTheEdges)
         for (int X = 0; X < 40; ++X)
             if (X > 1 || Y > 1)
                 Sprite.setPixel(X, Y, qRgb(255, 0, 0));
-    for (const TPoint At :
-         {TPoint{-20, -20}, TPoint{270, 230}, TPoint{-39, 246}, TPoint{-1000, 5}, TPoint{287, 0}}) {
+    for (const QPoint At :
+         {QPoint{-20, -20}, QPoint{270, 230}, QPoint{-39, 246}, QPoint{-1000, 5}, QPoint{287, 0}}) {
         std::unique_ptr<QImage> Output;
-        ComposeSprite(Board, Sprite, At, At, Output);
+        ComposeSprite(Board, Sprite, At, Output);
         ASSERT_EQ(Output->size(), Board.size());
         for (int Y = 0; Y < Board.height(); ++Y)
             for (int X = 0; X < Board.width(); ++X) {
-                const int SX = X - At.X, SY = Y - At.Y;
+                const int SX = X - At.x(), SY = Y - At.y();
                 const bool Covered = SX >= 0 && SX < 40 && SY >= 0 && SY < 40 && (SX > 1 || SY > 1);
                 ASSERT_EQ(Output->pixel(X, Y), Covered ? qRgb(255, 0, 0) : Board.pixel(X, Y))
-                    << "sprite at " << At.X << ", " << At.Y << ", pixel " << X << ", " << Y;
+                    << "sprite at " << At.x() << ", " << At.y() << ", pixel " << X << ", " << Y;
             }
     }
 }
@@ -155,7 +154,7 @@ TEST(ComposeSprite, ClipsASpriteAtTheEdges)
 TEST_F(Animation, APieceGrowsThroughItsFourFramesAndStops)
 {
     Engine.Play(4); // player 1, cell (4, 1)
-    EXPECT_EQ(Board.GetDropPosition(), (TPoint{124, 206}));
+    EXPECT_EQ(Board.GetDropPosition(), (QPoint{124, 206}));
     EXPECT_TRUE(Timer1.Enabled());
     EXPECT_EQ(Timer1.Interval(), 60);
     for (int Frame = 0; Frame < 4; ++Frame) {
@@ -259,6 +258,45 @@ TEST_F(Animation, ABoxClosedWhileTheWinnerGrowsRestartsItAndEndsFinished)
         Board.WinAnimateTimerTimer();
     for (int Row = 1; Row <= 4; ++Row)
         EXPECT_EQ(CellPicture({1, Row}), Finished(1)) << Row;
+}
+
+// ---------------------------------------------------------------- one picture
+
+TEST_F(Animation, EachStepLeavesThePictureThatTheBoardAsItStandsDraws)
+{
+    // After each step, the picture drawn cell by cell as the animations went
+    // must be the one the whole board drawn afresh gives.
+    CloseBoxAtOnce = false;
+    const auto Check = [&](const char *When) {
+        const QImage Stepped = Board.Picture();
+        Board.ChangeRatio(Pictures::Grid(), 1);
+        EXPECT_EQ(Board.Picture(), Stepped) << When;
+    };
+    Engine.Play(3);
+    Board.Timer1Timer();
+    Board.Timer1Timer();
+    Check("a piece halfway grown");
+    Engine.Play(4);
+    Check("the next piece placed while the first grows");
+    Grow();
+    PlayAndGrow({1, 2, 1, 2, 1, 2});
+    Engine.Play(1); // the winning piece
+    Board.Timer1Timer();
+    Board.StartWinningLine(); // its box closed while it grows
+    Check("the line starting while the winner grows");
+    Board.TogglePlacement();
+    Check("the winner's growth paused");
+    Board.WinAnimateTimerTimer();
+    Board.WinAnimateTimerTimer();
+    Check("the line cycling while the winner is paused");
+    Board.TogglePlacement();
+    Check("the growth going on");
+    Grow();
+    Check("the winner grown");
+    Board.WinAnimateTimerTimer();
+    Check("the line cycling");
+    Engine.NewGame();
+    Check("a new game");
 }
 
 // ---------------------------------------------------------------- new game

@@ -29,30 +29,30 @@ void PrintTo(const PixelCase &C, std::ostream *Out)
 
 TEST(CellToPixel, IsTheTopLeftPixelOfTheCellsInterior)
 {
-    const TGridGeometry G{247};
-    EXPECT_EQ(G.CellToPixel(1, 1), (TPoint{1, 206}));
-    EXPECT_EQ(G.CellToPixel(7, 6), (TPoint{247, 1}));
-    EXPECT_EQ(G.CellToPixel(7, 1), (TPoint{247, 206}));
-    EXPECT_EQ(G.CellToPixel(4, 3), (TPoint{124, 124}));
-    EXPECT_EQ(G.CellToPixel(0, 0), (TPoint{-40, 247}));
+    const TGridGeometry G(1);
+    EXPECT_EQ(G.CellToPixel(1, 1), (QPoint{1, 206}));
+    EXPECT_EQ(G.CellToPixel(7, 6), (QPoint{247, 1}));
+    EXPECT_EQ(G.CellToPixel(7, 1), (QPoint{247, 206}));
+    EXPECT_EQ(G.CellToPixel(4, 3), (QPoint{124, 124}));
+    EXPECT_EQ(G.CellToPixel(0, 0), (QPoint{-40, 247}));
 }
 
 TEST(CellToPixel, MapsAnyIntegersWithoutOverflow)
 {
-    const TGridGeometry G{247};
+    const TGridGeometry G(1);
     const std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     const std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     // Exercised under UBSan: the formulas wrap instead of overflowing.
     (void)G.CellToPixel(Max, Max);
     (void)G.CellToPixel(Min, Min);
-    EXPECT_EQ(G.CellToPixel(-1, -1), (TPoint{-81, 288}));
+    EXPECT_EQ(G.CellToPixel(-1, -1), (QPoint{-81, 288}));
 }
 
 TEST_P(PixelToCellTable, MapsToTheCellUnderThePixel)
 {
     const PixelCase &C = GetParam();
-    EXPECT_EQ(TGridGeometry::PixelToCell(C.X, C.Y), C.Cell);
-    EXPECT_EQ(TDeviceGrid::At(1).PixelToCell(C.X, C.Y), C.Cell) << "the grid as drawn at ratio 1";
+    EXPECT_EQ(TGridGeometry(1).PixelToCell(C.X, C.Y), C.Cell);
+    EXPECT_EQ(TGridGeometry(1).PixelToCell(C.X, C.Y), C.Cell) << "the grid as drawn at ratio 1";
 }
 
 // clang-format off
@@ -79,14 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Positions, PixelToCellTable, ::testing::Values(
 
 TEST(PixelToCell, EveryPixelOfACellsInteriorMapsToThatCell)
 {
-    const TGridGeometry G{Grid::PictureHeight};
+    const TGridGeometry G(1);
     for (std::int32_t Column = 1; Column <= Grid::Columns; ++Column)
         for (std::int32_t Row = 1; Row <= Grid::Rows; ++Row) {
-            const TPoint Corner = G.CellToPixel(Column, Row);
+            const QPoint Corner = G.CellToPixel(Column, Row);
             for (std::int32_t DY = 0; DY < Grid::CellSize; ++DY)
                 for (std::int32_t DX = 0; DX < Grid::CellSize; ++DX)
-                    ASSERT_EQ(TGridGeometry::PixelToCell(Corner.X + DX, Corner.Y + DY), (TPoint{Column, Row}))
-                        << "pixel " << Corner.X + DX << ", " << Corner.Y + DY;
+                    ASSERT_EQ(TGridGeometry(1).PixelToCell(Corner.x() + DX, Corner.y() + DY),
+                              (TPoint{Column, Row}))
+                        << "pixel " << Corner.x() + DX << ", " << Corner.y() + DY;
         }
 }
 
@@ -94,22 +95,22 @@ TEST(PixelToCell, EveryPixelOfThePictureMapsOntoTheBoard)
 {
     for (std::int32_t Y = -50; Y < Grid::PictureHeight + 50; ++Y)
         for (std::int32_t X = -50; X < Grid::PictureWidth + 50; ++X) {
-            const TPoint Cell = TGridGeometry::PixelToCell(X, Y);
+            const TPoint Cell = TGridGeometry(1).PixelToCell(X, Y);
             ASSERT_TRUE(Cell.X >= 1 && Cell.X <= 7 && Cell.Y >= 1 && Cell.Y <= 6) << X << ", " << Y;
         }
 }
 
 TEST(DeviceGrid, AtRatioOneIsThePictureItself)
 {
-    const TDeviceGrid D = TDeviceGrid::At(1);
-    const TGridGeometry G{Grid::PictureHeight};
+    const TGridGeometry D(1);
+    const TGridGeometry G(1);
     EXPECT_EQ(D.Width, 288);
     EXPECT_EQ(D.Height, 247);
     EXPECT_EQ(D.LineWidth, 1);
     EXPECT_EQ(D.FrameSize, 40);
     for (std::int32_t Column = -2; Column <= 9; ++Column)
         for (std::int32_t Row = -2; Row <= 8; ++Row)
-            ASSERT_EQ(D.CellOrigin({Column, Row}), G.CellToPixel(Column, Row)) << Column << ", " << Row;
+            ASSERT_EQ(D.CellToPixel({Column, Row}), G.CellToPixel(Column, Row)) << Column << ", " << Row;
 }
 
 class DeviceGridAtRatio : public ::testing::TestWithParam<double> {};
@@ -117,7 +118,7 @@ class DeviceGridAtRatio : public ::testing::TestWithParam<double> {};
 TEST_P(DeviceGridAtRatio, LinesOfOneWidthAndCellsThatHoldAFrame)
 {
     const double R = GetParam();
-    const TDeviceGrid D = TDeviceGrid::At(R);
+    const TGridGeometry D(R);
     // The picture fills its control's box in the window, 288 x 247 at
     // (21, 121): the device pixels from its corner to its far edge, each
     // rounded as the window places the control.
@@ -137,14 +138,14 @@ TEST_P(DeviceGridAtRatio, LinesOfOneWidthAndCellsThatHoldAFrame)
     EXPECT_EQ(D.ColumnLines.back() + D.LineWidth, D.Width);
     EXPECT_EQ(D.RowLines.back() + D.LineWidth, D.Height);
     // Row 1 is the bottom one.
-    EXPECT_EQ(D.CellOrigin({1, 1}).Y, D.RowLines[5] + D.LineWidth);
-    EXPECT_EQ(D.CellOrigin({1, 6}).Y, D.LineWidth);
+    EXPECT_EQ(D.CellToPixel({1, 1}).y(), D.RowLines[5] + D.LineWidth);
+    EXPECT_EQ(D.CellToPixel({1, 6}).y(), D.LineWidth);
 }
 
 TEST_P(DeviceGridAtRatio, EveryDevicePixelMapsToTheCellOfItsInterior)
 {
     const double R = GetParam();
-    const TDeviceGrid D = TDeviceGrid::At(R);
+    const TGridGeometry D(R);
     // Across the board and a margin around it: a pixel from a line's left
     // (top) edge to the next line belongs to the cell right of (below) the
     // first, and past the outer lines to the cell on the edge.
@@ -165,9 +166,9 @@ TEST_P(DeviceGridAtRatio, EveryDevicePixelMapsToTheCellOfItsInterior)
     // The interior where a piece is drawn maps back to its cell.
     for (std::int32_t Column = 1; Column <= 7; ++Column)
         for (std::int32_t Row = 1; Row <= 6; ++Row) {
-            const TPoint O = D.CellOrigin({Column, Row});
-            for (const TPoint P : {O, TPoint{O.X + D.FrameSize - 1, O.Y + D.FrameSize - 1}})
-                ASSERT_EQ(D.PixelToCell(P.X, P.Y), (TPoint{Column, Row})) << Column << ", " << Row;
+            const QPoint O = D.CellToPixel({Column, Row});
+            for (const QPoint P : {O, QPoint{O.x() + D.FrameSize - 1, O.y() + D.FrameSize - 1}})
+                ASSERT_EQ(D.PixelToCell(P.x(), P.y()), (TPoint{Column, Row})) << Column << ", " << Row;
         }
 }
 

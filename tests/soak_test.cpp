@@ -112,11 +112,11 @@ protected:
         // In device pixels at the window's ratio; at 1, the design's.
         QImage Picture = Inside(Main).BoardAnimation().Picture().convertToFormat(QImage::Format_RGB32);
         Picture.setDevicePixelRatio(1);
-        const TDeviceGrid Device = TDeviceGrid::At(Ratio);
+        const TGridGeometry Device(Ratio);
         for (int Column = 1; Column <= 7; ++Column)
             for (int Row = 1; Row <= 6; ++Row) {
-                const TPoint P = Device.CellOrigin({Column, Row});
-                const QImage Cell = Picture.copy(P.X, P.Y, Device.FrameSize, Device.FrameSize);
+                const QPoint P = Device.CellToPixel({Column, Row});
+                const QImage Cell = Picture.copy(P.x(), P.y(), Device.FrameSize, Device.FrameSize);
                 ASSERT_EQ(Cell, Looks[static_cast<std::size_t>(M.Cells[Column - 1][Row - 1])])
                     << "step " << Step << ", cell " << Column << ", " << Row;
             }

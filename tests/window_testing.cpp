@@ -184,11 +184,11 @@ QImage CellOnScreen(TfrmMain &Window, TPoint Cell)
     const double Ratio = Window.devicePixelRatioF();
     QImage Shot = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     Shot.setDevicePixelRatio(1);
-    const TDeviceGrid Device = TDeviceGrid::At(Ratio);
-    const TPoint P = Device.CellOrigin(Cell); // at ratio 1, where the geometry puts the cell
+    const TGridGeometry Device(Ratio);
+    const QPoint P = Device.CellToPixel(Cell); // at ratio 1, where the geometry puts the cell
     // Where the window shows the grid picture, as designed, not where its
     // control happens to be.
-    return Shot.copy(DevicePixels(21, Ratio) + P.X, DevicePixels(121, Ratio) + P.Y, Device.FrameSize,
+    return Shot.copy(DevicePixels(21, Ratio) + P.x(), DevicePixels(121, Ratio) + P.y(), Device.FrameSize,
                      Device.FrameSize);
 }
 

@@ -105,7 +105,7 @@ void TfrmMain::CreateLayout()
     // thread, while this one reads the system's fonts.
     const double Ratio = StartRatio();
     std::future<std::pair<QImage, QImage>> Drawn =
-        std::async(Ratio == 1 ? std::launch::deferred : std::launch::async,
+        std::async(Pictures::CarriedWhole(Ratio) ? std::launch::deferred : std::launch::async,
                    [Ratio] { return std::pair(Pictures::Background(Ratio), Pictures::Grid(Ratio)); });
     setWindowTitle(tr("Colvane 4 - Par « Vaskrin  »"));
     setWindowIcon(Pictures::WindowIcon());
@@ -265,7 +265,7 @@ void TfrmMain::UseRatio(double Ratio)
     Player1Images = FramesOf(1, Ratio);
     Player2Images = FramesOf(2, Ratio);
     SkinImage->SetPicture(Pictures::Background(Ratio));
-    Board->ChangeRatio(Pictures::Grid(Ratio), Ratio, GameEngine1);
+    Board->ChangeRatio(Pictures::Grid(Ratio), Ratio);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *Event)
@@ -285,10 +285,9 @@ void TfrmMain::CommitDataRequest(TSessionEnd &Session)
 
 void TfrmMain::FormCreate()
 {
-    Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images, Geometry,
-                                              GrilleImage->Picture().devicePixelRatio());
+    Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images,
+                                              GameEngine1, GrilleImage->Picture().devicePixelRatio());
     connect(Board.get(), &TBoardAnimation::pictureChanged, GrilleImage, &TImage::SetPicture);
-    Geometry.GridHeight = GrilleImage->height();
     CurrentCell = {40, 40};
     GameEngine1.Initialise();
 }
@@ -300,10 +299,9 @@ void TfrmMain::lbPlayer1DblClick(QWidget *)
 
 void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
 {
-    // X and Y are pixels of the grid picture as shown: the design's at
-    // ratio 1, the device's at the others, where the lines are those drawn.
-    const TDeviceGrid Device = TDeviceGrid::At(Board->Ratio());
-    CurrentCell = Device.Ratio == 1 ? TGridGeometry::PixelToCell(X, Y) : Device.PixelToCell(X, Y);
+    // X and Y are pixels of the grid picture as shown, through its lines as
+    // drawn: at ratio 1, the design's.
+    CurrentCell = Board->Geometry().PixelToCell(X, Y);
     lbCurrentPosition->SetCaption(tr("X = %1 , Y = %2").arg(CurrentCell.X).arg(CurrentCell.Y));
     Texts->RefreshPointedCell();
 }
@@ -315,7 +313,7 @@ void TfrmMain::GrilleImageClick(QWidget *)
 
 void TfrmMain::GameEngine1GameWiner(TGameEngine &Sender)
 {
-    Board->CopyWinLine(Sender);
+    Board->CopyWinLine();
     // The name is isolated: whatever it holds, it cannot reorder the text
     // around it.
     TInformationBox::Show(this,
@@ -330,9 +328,9 @@ void TfrmMain::GameEngine1GameNull(TGameEngine &)
     RefreshDisplay();
 }
 
-void TfrmMain::GameEngine1Play(TGameEngine &Sender)
+void TfrmMain::GameEngine1Play(TGameEngine &)
 {
-    Board->Play(Sender);
+    Board->Play();
     RefreshDisplay();
 }
 

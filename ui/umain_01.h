@@ -109,7 +109,6 @@ private:
     TGameEngine GameEngine1;
     TShape *Shape1 = nullptr;
 
-    TGridGeometry Geometry; // holds GridHeight
     TPoint CurrentCell{40, 40};
     std::unique_ptr<TAccessibleTexts> Texts; // what assistive tools read of the window
     std::unique_ptr<TBoardAnimation> Board;
