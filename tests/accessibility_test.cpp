@@ -316,6 +316,41 @@ TEST_F(Accessibility, NamesCarryNoIsolatesWhateverTheNamesHold)
         << "the screen keeps the name whole";
 }
 
+TEST_F(Accessibility, EveryTextTakesAPlayersNameLiterally)
+{
+    // A name is set into each text whole, whatever it holds: place
+    // markers of the texts' own kind, a per cent, markup, an access key.
+    for (const QString &Name :
+         {QString("%1 %2 %3"), QString("%2"), QString("100 %"), QString("<b>Ana</b>"), QString("&Ana")}) {
+        SCOPED_TRACE(Name.toStdString());
+        Boxes.Queue("Return", [&] {
+            Inside(Param).txtPlayer1->setText(Name);
+            Inside(Param).txtPlayer2->setText("Bo");
+        });
+        QTest::mouseClick(Inside(Main).cmdReset, Qt::LeftButton);
+        QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
+        ChangeLog Log;
+        Play({1, 2, 1, 2, 1, 2});
+        EXPECT_EQ(NameOf(Inside(Main).lbPlayer1), "Joueur 1 : " + Name);
+        EXPECT_EQ(NameOf(Inside(Main).Shape1), "Au tour de " + Name);
+        EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Bo en colonne 2, ligne 3");
+        PlayColumn(Main, 1);
+        GrowPiece(Main);
+        EXPECT_EQ(Accessible(Inside(Main).GrilleImage)->child(0)->text(QAccessible::Name),
+                  "Colonne 1 : " + Name + ", " + Name + ", " + Name + ", " + Name);
+        EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage),
+                  "Dernier coup : " + Name + " en colonne 1, ligne 4");
+        EXPECT_EQ(NameOf(Inside(Main).lbScore1), "Score de " + Name + " : 1");
+        ASSERT_FALSE(Boxes.Seen.empty());
+        EXPECT_EQ(Boxes.Seen.back().Text, "Bravo : " + Isolated(Name) + " ! ");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        ASSERT_FALSE(Log.Announcements.isEmpty());
+        EXPECT_EQ(Log.Announcements.first(), Name + " en colonne 1, ligne 1, au tour de Bo");
+#endif
+        QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
+    }
+}
+
 TEST_F(Accessibility, NamesChangeOnlyWithTheirText)
 {
     ChangeLog Log;

@@ -21,6 +21,14 @@ QString FromEngine(const std::string &Text)
     return QString::fromStdString(Text);
 }
 
+// A number inside a text that also holds a player's name. The text is
+// filled in one pass (QString::arg with every part at once): filled part
+// by part, a name holding "%1" would take the parts that follow it.
+QString Number(std::int32_t Value)
+{
+    return QString::number(Value);
+}
+
 // Each column where a click plays it: its pitch wide, the last one to the
 // picture's right edge, the whole height.
 QList<QRect> ColumnPlaces()
@@ -61,8 +69,8 @@ void TAccessibleTexts::Refresh()
     const QString Name2 = FromEngine(Engine.Player2Name());
     SetAccessibleName(Controls.lbPlayer1, tr("Joueur 1 : %1").arg(Name1));
     SetAccessibleName(Controls.lbPlayer2, tr("Joueur 2 : %1").arg(Name2));
-    SetAccessibleName(Controls.lbScore1, tr("Score de %1 : %2").arg(Name1).arg(Engine.GetScore(1)));
-    SetAccessibleName(Controls.lbScore2, tr("Score de %1 : %2").arg(Name2).arg(Engine.GetScore(2)));
+    SetAccessibleName(Controls.lbScore1, tr("Score de %1 : %2").arg(Name1, Number(Engine.GetScore(1))));
+    SetAccessibleName(Controls.lbScore2, tr("Score de %1 : %2").arg(Name2, Number(Engine.GetScore(2))));
     SetAccessibleName(Controls.lbRoundCount, tr("Parties : %1").arg(Engine.GetRoundCount()));
     SetAccessibleName(Controls.lbNuls, tr("Matchs nuls : %1").arg(Engine.GetNullCount()));
     SetAccessibleName(Controls.Shape1,
@@ -74,15 +82,15 @@ void TAccessibleTexts::Refresh()
         for (std::int32_t Row = 1; Row <= Grid::Rows && Engine.GetCell({Column, Row}) != 0; ++Row)
             Holders << HolderName({Column, Row}); // pieces rest on one another
         GridColumns->SetName(
-            Column - 1,
-            tr("Colonne %1 : %2").arg(Column).arg(Holders.isEmpty() ? tr("vide") : Holders.join(tr(", "))));
+            Column - 1, tr("Colonne %1 : %2")
+                            .arg(Number(Column), Holders.isEmpty() ? tr("vide") : Holders.join(tr(", "))));
     }
     const TPoint Last = Engine.GetLastPosition();
-    SetAccessibleDescription(
-        Controls.GrilleImage,
-        Engine.GetCell(Last) == 0
-            ? tr("Aucun coup joué")
-            : tr("Dernier coup : %1 en colonne %2, ligne %3").arg(HolderName(Last)).arg(Last.X).arg(Last.Y));
+    SetAccessibleDescription(Controls.GrilleImage,
+                             Engine.GetCell(Last) == 0
+                                 ? tr("Aucun coup joué")
+                                 : tr("Dernier coup : %1 en colonne %2, ligne %3")
+                                       .arg(HolderName(Last), Number(Last.X), Number(Last.Y)));
     RefreshPointedCell();
 }
 
@@ -103,8 +111,6 @@ void TAccessibleTexts::AnnounceMove()
 {
     const TPoint Last = Engine.GetLastPosition();
     Announce(Controls.Window, tr("%1 en colonne %2, ligne %3, au tour de %4")
-                                  .arg(HolderName(Last))
-                                  .arg(Last.X)
-                                  .arg(Last.Y)
-                                  .arg(FromEngine(Engine.GetCurrentPlayerName())));
+                                  .arg(HolderName(Last), Number(Last.X), Number(Last.Y),
+                                       FromEngine(Engine.GetCurrentPlayerName())));
 }
