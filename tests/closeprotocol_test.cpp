@@ -137,6 +137,12 @@ TEST(CloseProtocol, TheSessionsEndAndTheWindowsLossCloseUnasked)
              W.Protocol.WindowGone();
              ASSERT_TRUE(RunWhatIsDue());
          }},
+        {"the session's end, with a request's question still due",
+         [](Asking &W) {
+             W.close();
+             SessionDies();
+             ASSERT_TRUE(RunWhatIsDue());
+         }},
     };
     for (const auto &[What, End] : Ends) {
         Asking Window;
