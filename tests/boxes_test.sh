@@ -9,7 +9,10 @@
 # window manager is told of each: a dialog of the game's window that offers
 # a close button only (the game's window: minimise and close), and where
 # each stands: the confirmation and the information box with their frames
-# centred on the screen, the names dialog's frame at its designed place.
+# centred on the screen, the names dialog's frame at its designed place;
+# and that a request to close the game's window while one of them holds
+# it (the window manager's close, as wmctrl -c asks it) brings that box
+# back to the front, active, and asks nothing.
 #
 # Every wait has a bound; the game, the window manager and the server are
 # ended by their process ids whatever happens.
@@ -17,14 +20,14 @@ set -u
 GAME="$1"
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
-XVFB= WM= PID=
+XVFB= WM= PID= OTHER=
 SCREEN_W=1280 SCREEN_H=1024
 
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 
 cleanup() {
-    for P in $PID $WM $XVFB; do kill "$P" 2>/dev/null; done
+    for P in $OTHER $PID $WM $XVFB; do kill "$P" 2>/dev/null; done
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -85,6 +88,24 @@ expect_dialog() {
     case "$ACTIONS" in *MAXIMIZE* | *_NET_WM_ACTION_RESIZE*) fail "$WHAT may be maximised or resized: $ACTIONS" ;; esac
 }
 
+# With box $1 ($2 names it) open and active, another program's window
+# takes the focus; a close request to the game's window then gives it
+# back to the box, and the game goes on, asking nothing.
+close_while_held() {
+    xev -name 'Autre programme' >/dev/null 2>&1 &
+    OTHER=$!
+    within 100 shown '^Autre programme$' || fail "the other program's window did not show"
+    make_active "$(visible '^Autre programme$')" || fail "the other program's window never became active"
+    wmctrl -i -c "$GAME_WINDOW"
+    within 100 active "$1" || fail "a close request while $2 was open did not bring it back to the front"
+    kill "$OTHER"
+    wait "$OTHER" 2>/dev/null
+    OTHER=
+    kill -0 "$PID" 2>/dev/null || fail "a close request while $2 was open ended the game"
+    [ "$(xdotool search --onlyvisible --name '^Confirmation$' | wc -l)" -le 1 ] ||
+        fail "a close request while $2 was open asked"
+}
+
 start_x_desktop "${SCREEN_W}x${SCREEN_H}"
 
 "$GAME" >"$WORK/game.log" 2>&1 &
@@ -105,6 +126,8 @@ ID=$(visible '^Paramètres$')
 within 100 placed_at "$ID" 443 295 || fail "the names dialog stands at $LAST, not 443, 295"
 expect_dialog "$ID" "the names dialog"
 make_active "$ID" || fail "the names dialog never became active"
+close_while_held "$ID" "the names dialog"
+gone '^Confirmation$' || fail "a close request while the names dialog was open asked"
 xdotool key Escape
 within 100 gone '^Paramètres$' || fail "Esc did not close the names dialog"
 
@@ -116,6 +139,7 @@ ID=$(visible '^Confirmation$')
 within 50 centred "$ID" || fail "the confirmation's frame stands at $LAST, not centred on the ${SCREEN_W} x ${SCREEN_H} screen"
 expect_dialog "$ID" "the confirmation"
 make_active "$ID" || fail "the confirmation never became active"
+close_while_held "$ID" "the confirmation"
 xdotool key Escape
 within 100 gone '^Confirmation$' || fail "Esc did not close the confirmation"
 
@@ -131,6 +155,8 @@ ID=$(visible "$TITLE")
 within 50 centred "$ID" || fail "the information box's frame stands at $LAST, not centred on the ${SCREEN_W} x ${SCREEN_H} screen"
 expect_dialog "$ID" "the information box"
 make_active "$ID" || fail "the information box never became active"
+close_while_held "$ID" "the information box"
+gone '^Confirmation$' || fail "a close request while the information box was open asked"
 xdotool key Return
 within 100 gone "$TITLE" || fail "Return did not close the information box"
 

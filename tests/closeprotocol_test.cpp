@@ -5,12 +5,15 @@
 // Guards how the main window closes, on a window of its own with a question
 // the test answers: a request is refused as it comes and asked about once
 // from the message loop, only a yes closes, the session's end asks the same
-// question and tells the session manager the answer, and the session's end
-// itself, or the loss of the window, closes it unasked.
+// question and tells the session manager the answer, the session's end
+// itself, or the loss of the window, closes it unasked, and a request while
+// a box holds the game brings the box to the front.
 #include "tests/window_testing.h"
 #include "ui/closeprotocol.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -152,4 +155,27 @@ TEST(CloseProtocol, TheSessionsEndAndTheWindowsLossCloseUnasked)
         EXPECT_FALSE(Window.isVisible()) << What;
         EXPECT_EQ(Window.Asked, 0) << What;
     }
+}
+
+TEST(CloseProtocol, ARequestWhileABoxHoldsTheGameBringsTheBoxForward)
+{
+    // A result, the names dialog or the question holds the game: a close
+    // request to the window brings that box to the front, active, and asks
+    // nothing, then or once the box has closed.
+    Asking Window;
+    ASSERT_TRUE(Window.Exposed);
+    QMessageBox Box(QMessageBox::Information, "Colvane4", "Bravo : Tamsel ! ", QMessageBox::Ok, &Window);
+    Box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Box));
+    QWidget Elsewhere;
+    Elsewhere.show();
+    Elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Elsewhere)) << "another window took the focus";
+    EXPECT_FALSE(Window.close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Box; }, 5000))
+        << "the box did not come to the front";
+    Box.accept();
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Window.Asked, 0);
+    EXPECT_TRUE(Window.isVisible());
 }

@@ -6,6 +6,8 @@
 
 #include "platform/application/application.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +24,19 @@ bool TCloseProtocol::CloseRequested()
     // quit), and a window another program destroyed close at once.
     if (FCloseAgreed || FWindowGone || TApplication::CarryingOutQuit())
         return true;
+    // While a box holds the game (a result, the names dialog, the question
+    // itself), the request brings it to the front: it is what the player
+    // must answer first, and it shows why the window did not close. Asked
+    // once the box closed, the question would come unbidden. A Wayland
+    // compositor lets no program give the focus to a window of its own:
+    // there the question is asked at once, in a window of its own, which
+    // the compositor shows in front.
+    if (QWidget *Box = QApplication::activeModalWidget();
+        Box && Box != &Window && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        Box->raise();
+        Box->activateWindow();
+        return false;
+    }
     // Any other request is refused here, and asked about from the message
     // loop once this close is over. Outside one, the window system's
     // requests do not reach a window its question holds, and the

@@ -8,10 +8,14 @@
 // "Quitter", the window system's) is refused as it arrives and asked about
 // from the message loop, once however many requests come meanwhile: while
 // a close is under way, Qt takes a second request for that same close and
-// would end the game unasked. A "Oui" closes the window. The end of the
-// desktop session asks the same question, when the session manager lets
-// the game talk; the end itself, when it comes, closes the window without
-// asking again, and so does the loss of the window to another program.
+// would end the game unasked. A "Oui" closes the window. A request that
+// comes while a box holds the game (a result, the names dialog, the
+// question) brings that box to the front and activates it instead, where
+// the window system lets a program do so (not on Wayland, where the
+// question is asked over the box). The end of the desktop session asks the
+// same question, when the session manager lets the game talk; the end
+// itself, when it comes, closes the window without asking again, and so
+// does the loss of the window to another program.
 
 #include <QObject>
 

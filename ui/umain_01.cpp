@@ -10,6 +10,7 @@
 #include "platform/toplevel/messageboxes.h"
 #include "platform/toplevel/placement.h"
 #include "platform/widgets/systemcolors.h"
+#include "platform/workarounds/blockedclose.h"
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/outsidedestruction.h"
 #include "ui/accessibletexts.h"
@@ -113,6 +114,7 @@ void TfrmMain::CreateLayout()
     move(Position);
     KeepOnScreen(this);
     WhenDestroyedFromOutside(this, [this] { Closing.WindowGone(); });
+    PassOnBlockedCloseRequests(this);
     RepaintWhenExposed(this);
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
