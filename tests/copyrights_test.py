@@ -29,7 +29,11 @@ import subprocess
 import sys
 
 os.chdir(sys.argv[1])
-if subprocess.run(["git", "rev-parse", "--is-inside-work-tree"], capture_output=True).returncode != 0:
+try:
+    in_clone = subprocess.run(["git", "rev-parse", "--is-inside-work-tree"], capture_output=True).returncode == 0
+except FileNotFoundError:  # no git here
+    in_clone = False
+if not in_clone:
     print("not a git clone: the files' copyrights are not checked here")
     sys.exit(77)
 
