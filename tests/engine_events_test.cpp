@@ -44,11 +44,6 @@ protected:
     Recorder Events{Engine};
 };
 
-// Fills the board with no four aligned, ending with the 42nd piece in
-// column 7. Columns 1..6 are filled in pairs so that no line forms.
-const std::vector<std::int32_t> DrawnGame = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 3, 4, 3, 4, 4, 3, 4, 3, 3,
-                                             4, 3, 4, 5, 6, 5, 6, 6, 5, 6, 5, 5, 6, 5, 6, 7, 7, 7, 7, 7, 7};
-
 } // namespace
 
 TEST_F(EngineEvents, StartUpNestsTheFirstNewGameInsideInitialisation)

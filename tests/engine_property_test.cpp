@@ -89,7 +89,7 @@ TEST(EngineProperty, RandomGamesAgreeWithABruteForceJudge)
         Won = false;
         Engine.Play(Column);
         const Board After = ReadBoard(Engine);
-        ExpectBoardInvariants(Engine);
+        ASSERT_NO_FATAL_FAILURE(ExpectBoardInvariants(Engine)) << "step " << Step;
 
         if (After != Before) {
             const TPoint Cell = Engine.GetLastPosition();
@@ -99,7 +99,8 @@ TEST(EngineProperty, RandomGamesAgreeWithABruteForceJudge)
             if (Won) {
                 ++Wins;
                 ASSERT_EQ(Engine.GetWinLine()[0], Cell);
-                ExpectContiguousLineOf(Engine.GetWinLine(), Mover, After);
+                ASSERT_NO_FATAL_FAILURE(ExpectContiguousLineOf(Engine.GetWinLine(), Mover, After))
+                    << "step " << Step;
             }
         } else {
             ASSERT_FALSE(Won);

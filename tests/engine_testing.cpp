@@ -8,6 +8,9 @@
 
 namespace testing_engine {
 
+const std::vector<std::int32_t> DrawnGame = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 3, 4, 3, 4, 4, 3, 4, 3, 3,
+                                             4, 3, 4, 5, 6, 5, 6, 6, 5, 6, 5, 5, 6, 5, 6, 7, 7, 7, 7, 7, 7};
+
 Snapshot Take(const TGameEngine &Engine, std::string Event)
 {
     return Snapshot{std::move(Event),       Engine.GetCurrentPlayerId(), Engine.GetCurrentPlayerName(),

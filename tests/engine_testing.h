@@ -48,6 +48,11 @@ Board ReadBoard(const TGameEngine &Engine);
 // True when the piece at Cell lies in four or more aligned pieces of its owner.
 bool InFourOrMore(const Board &B, TPoint Cell);
 
+// A game of 42 moves that fills the board with no four aligned, ending
+// with the 42nd piece in column 7: columns 1..6 are filled in pairs so
+// that no line forms. Player 1 begins it.
+extern const std::vector<std::int32_t> DrawnGame;
+
 // Reaches the position drawn in Rows (top row first, 7 characters each:
 // 'X' the player about to move, 'O' the other, '.' empty) through legal
 // moves without ending the game. Returns the mover's id, or nothing when no

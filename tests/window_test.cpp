@@ -8,6 +8,7 @@
 #include "platform/text/bidi.h"
 #include "platform/toplevel/messageboxes.h"
 #include "platform/widgets/systemcolors.h"
+#include "tests/engine_testing.h"
 #include "tests/window_testing.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace testing_window;
+using testing_engine::DrawnGame;
 
 namespace {
 
@@ -43,10 +45,6 @@ protected:
     BoxAnswerer Boxes;
     TfrmMain Main;
 };
-
-// 42 moves filling the board without four aligned.
-const std::vector<int> DrawnGame = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 3, 4, 3, 4, 4, 3, 4, 3, 3,
-                                    4, 3, 4, 5, 6, 5, 6, 6, 5, 6, 5, 5, 6, 5, 6, 7, 7, 7, 7, 7, 7};
 
 } // namespace
 
