@@ -9,9 +9,10 @@
 # through the columns' press actions alone, the result read from an alert,
 # and names changed only when their text does.
 #
-# Run under a private session bus: dbus-run-session -- atspi_test.py GAME.
-# It starts its own X server (the game's coordinates are the screen's
-# there), the accessibility bus and the game, and ends all three whatever
+# Run under a private session bus, on an X server of its own (the game's
+# coordinates are the screen's there):
+#     dbus-run-session -- sh tests/lib/under_x.sh atspi_test.py GAME
+# It starts the accessibility bus and the game, and ends both whatever
 # happens. Every wait is bounded and waits on what it expects.
 import os
 import signal
@@ -66,28 +67,11 @@ def fatal(what):
 
 # ------------------------------------------------------------ the session
 
-def start_x():
-    read, write = os.pipe()
-    start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-          pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    deadline = time.monotonic() + BOUND
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        chunk = os.read(read, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read)
-    if not number.strip():
-        fatal("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + number.decode().strip()
-
-
 def main():
     # A request to stop (the suite's, say) ends everything this started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    start_x()
+    if not os.environ.get("DISPLAY"):
+        fatal("no X server: run under tests/lib/under_x.sh")
     # The pointer away from where the window will be, so that nothing is
     # pointed at before the test moves it.
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)

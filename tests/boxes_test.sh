@@ -18,27 +18,12 @@
 # ended by their process ids whatever happens.
 set -u
 GAME="$1"
+TEST="boxes test"
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d)
-XVFB= WM= PID= OTHER=
 SCREEN_W=1280 SCREEN_H=1024
-
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-
-cleanup() {
-    for P in $OTHER $PID $WM $XVFB; do kill "$P" 2>/dev/null; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-    echo "boxes test: $*" >&2
-    [ -s "$WORK/game.log" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.log" >&2; }
-    exit 1
-}
 . "$HERE/lib/realwindow.sh"
 shown() { [ -n "$(visible "$1")" ]; }
-gone() { [ -z "$(visible "$1")" ]; }
+vanished() { [ -z "$(visible "$1")" ]; }
 
 # The window's frame, "X Y WIDTH HEIGHT" on the screen: its client area as
 # the server has it, and the frame the window manager put around it.
@@ -94,13 +79,14 @@ expect_dialog() {
 close_while_held() {
     xev -name 'Autre programme' >/dev/null 2>&1 &
     OTHER=$!
+    HELPERS=$OTHER
     within 100 shown '^Autre programme$' || fail "the other program's window did not show"
     make_active "$(visible '^Autre programme$')" || fail "the other program's window never became active"
     wmctrl -i -c "$GAME_WINDOW"
     within 100 active "$1" || fail "a close request while $2 was open did not bring it back to the front"
     kill "$OTHER"
     wait "$OTHER" 2>/dev/null
-    OTHER=
+    OTHER= HELPERS=
     kill -0 "$PID" 2>/dev/null || fail "a close request while $2 was open ended the game"
     [ "$(xdotool search --onlyvisible --name '^Confirmation$' | wc -l)" -le 1 ] ||
         fail "a close request while $2 was open asked"
@@ -127,9 +113,9 @@ within 100 placed_at "$ID" 443 295 || fail "the names dialog stands at $LAST, no
 expect_dialog "$ID" "the names dialog"
 make_active "$ID" || fail "the names dialog never became active"
 close_while_held "$ID" "the names dialog"
-gone '^Confirmation$' || fail "a close request while the names dialog was open asked"
+vanished '^Confirmation$' || fail "a close request while the names dialog was open asked"
 xdotool key Escape
-within 100 gone '^Paramètres$' || fail "Esc did not close the names dialog"
+within 100 vanished '^Paramètres$' || fail "Esc did not close the names dialog"
 
 # The confirmation, centred.
 make_active "$GAME_WINDOW" || fail "the game window did not get the focus back"
@@ -141,7 +127,7 @@ expect_dialog "$ID" "the confirmation"
 make_active "$ID" || fail "the confirmation never became active"
 close_while_held "$ID" "the confirmation"
 xdotool key Escape
-within 100 gone '^Confirmation$' || fail "Esc did not close the confirmation"
+within 100 vanished '^Confirmation$' || fail "Esc did not close the confirmation"
 
 # An information box, centred: a seventh piece in column 4. Each click
 # lands 20 pixels below the last, so none is taken for a double-click.
@@ -156,9 +142,9 @@ within 50 centred "$ID" || fail "the information box's frame stands at $LAST, no
 expect_dialog "$ID" "the information box"
 make_active "$ID" || fail "the information box never became active"
 close_while_held "$ID" "the information box"
-gone '^Confirmation$' || fail "a close request while the information box was open asked"
+vanished '^Confirmation$' || fail "a close request while the information box was open asked"
 xdotool key Return
-within 100 gone "$TITLE" || fail "Return did not close the information box"
+within 100 vanished "$TITLE" || fail "Return did not close the information box"
 
 # And out: "Quitter", then "Oui".
 make_active "$GAME_WINDOW" || fail "the game window did not get the focus back"
@@ -166,7 +152,7 @@ xdotool mousemove --window "$GAME_WINDOW" 280 404 click 1
 within 100 shown '^Confirmation$' || fail "Quitter did not ask"
 make_active "$(visible '^Confirmation$')" || fail "the confirmation never became active"
 xdotool key Return
-within 300 sh -c "! kill -0 $PID" || fail "the game did not end on Oui"
+within 300 gone || fail "the game did not end on Oui"
 wait "$PID"
 STATUS=$?
 PID=

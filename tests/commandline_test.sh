@@ -17,16 +17,10 @@
 # DISPLAY names none, and the lower-case command opens the same window.
 set -u
 GAME=$1
-WORK=$(mktemp -d)
-XVFB= PID=
+TEST="command line"
+HERE=$(cd "$(dirname "$0")" && pwd)
 NBSP=$(printf '\302\240')
-cleanup() {
-    for P in $PID $XVFB; do kill "$P" 2>/dev/null; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "command line: $*" >&2; exit 1; }
-. "$(cd "$(dirname "$0")" && pwd)/lib/realwindow.sh"
+. "$HERE/lib/realwindow.sh"
 # Runs the game with no display, no platform and no scale asked for by
 # the environment, the environment's settings given first (NAME=VALUE)
 # then the game's arguments; sets STATUS, OUT and ERR.
@@ -193,10 +187,8 @@ PID=
 # Started as the lower-case command, a link to the game, its window keeps
 # the class the menu entry names (StartupWMClass=Colvane4).
 # (It keeps its root window's properties when its last client leaves.)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB=$!
-within 100 test -s "$WORK/display" || fail "Xvfb did not start"
-SCREEN=:$(cat "$WORK/display")
+start_x_server 1024x768 -noreset
+SCREEN=$DISPLAY
 # An X server whose resources give 100000 dots per inch, as Xft.dpi does:
 # a scale no screen has.
 DISPLAY=$SCREEN xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t100000')"

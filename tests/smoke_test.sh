@@ -18,42 +18,11 @@
 # program gone before its status is read. No fixed pause decides a result.
 set -u
 GAME="$1"
+TEST="smoke test"
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d)
-XVFB= WM= PID=
-
-# A sanitized game needs its leak suppressions however the test is started.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-
-# The game ends first, and is waited for, while its display is still
-# there: a game whose X server goes away exits through Qt's lost-connection
-# path, and a sanitized one then reports the font caches it never got to
-# free (fontconfig's) as leaks.
-cleanup() {
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
-    for P in $WM $XVFB; do kill "$P" 2>/dev/null; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-    echo "smoke test: $*" >&2
-    [ -s "$WORK/game.log" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.log" >&2; }
-    exit 1
-}
 . "$HERE/lib/realwindow.sh"
-shoot() { import -window "$WIN" "$WORK/shot.png" 2>/dev/null; }
-pixel() { convert "$WORK/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:; }
-# Waits until pixel ($1, $2) of the window shows colour $3 (or, with "!",
-# any colour but $4); LAST holds the last colour seen (within keeps it).
-shows() {
-    shoot || return 1
-    LAST=$(pixel "$1" "$2")
-    if [ "$3" = "!" ]; then [ "$LAST" != "$4" ]; else [ "$LAST" = "$3" ]; fi
-}
 confirmation_shown() { [ -n "$(visible '^Confirmation$')" ]; }
 confirmation_gone() { [ -z "$(visible '^Confirmation$')" ]; }
-gone() { ! kill -0 "$PID" 2>/dev/null; }
 
 start_x_desktop 1280x1024
 

@@ -2,10 +2,49 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the real-window tests share, sourced by each: a bounded wait on a
-# condition, and an X desktop (Xvfb with a window manager) with the means
-# to find its windows and give them the keyboard. A test that sources it
-# sets WORK (its own temporary folder) and fail (report and exit) first.
+# What the real-window tests share, sourced by each: its end whatever
+# happens, a bounded wait on a condition, an X server or an X desktop (Xvfb
+# with a window manager) with the means to find its windows and give them
+# the keyboard, and the pixels of the game's window.
+#
+# A test sets TEST (its name, for its messages) and HERE (the tests/
+# folder) before sourcing this, and WORK (a temporary folder of its own)
+# if it wants one of its own making; it may set PID (the game's process),
+# HELPERS (the ids of other processes it starts), GAME_LOG (where the game
+# writes, shown when the test fails) and, for shoot, WIN (the window, on
+# X) or MAIN_LEFT and MAIN_TOP (its place on the screen, on Wayland, read
+# with grim as the user AS).
+WORK=${WORK:-$(mktemp -d)}
+GAME_LOG=${GAME_LOG:-$WORK/game.log}
+PID= HELPERS= XVFB= WM= LAST=
+
+# A sanitized game needs its leak suppressions however the test is started.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+
+# The game ends first, and is waited for, while its display is still
+# there: a game whose X server goes away exits through Qt's lost-connection
+# path, and a sanitized one then reports the font caches it never got to
+# free (fontconfig's) as leaks. Then the test's other processes, the window
+# manager and the server.
+cleanup() {
+    [ -n "$PID" ] && kill "$PID" 2>/dev/null && wait "$PID" 2>/dev/null
+    for P in $HELPERS $WM $XVFB; do kill "$P" 2>/dev/null; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT PIPE TERM
+
+# Says what failed, with the start of what the game printed, and ends the
+# test.
+fail() {
+    echo "$TEST: $*" >&2
+    [ -s "$GAME_LOG" ] && { echo "--- the game printed:" >&2; head -n 60 "$GAME_LOG" >&2; }
+    exit 1
+}
+
+# True once the game's process has ended.
+gone() { ! kill -0 "$PID" 2>/dev/null; }
 
 # Polls a command until it succeeds, for at most $1 tenths of a second. A
 # shell function polled so keeps what it sets.
@@ -21,21 +60,30 @@ within() {
     return 0
 }
 
-# Starts Xvfb with a screen of $1 (WIDTHxHEIGHT) and openbox on it, and
-# returns once openbox manages windows and has its key bindings; sets
-# DISPLAY, and XVFB and WM to their process ids.
+# Starts Xvfb with a screen of $1 (WIDTHxHEIGHT), with the server options
+# that follow, and returns once it answers; sets DISPLAY, and XVFB to its
+# process id.
 #
 # The server takes a free display itself and names it once it listens:
 # lock files in /tmp cannot say which displays are taken, since in a
 # chroot or a container /tmp is not the host's while the host's servers
 # still hold their (abstract) sockets.
-start_x_desktop() {
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+start_x_server() {
+    SIZE=$1
+    shift
+    Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB=$!
     within 100 grep -qx '[0-9][0-9]*' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     DISPLAY=":$(cat "$WORK/display")"
     export DISPLAY
     within 100 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
+}
+
+# Starts an X server with a screen of $1 and openbox on it, and returns
+# once openbox manages windows and has its key bindings; sets DISPLAY, and
+# XVFB and WM to their process ids.
+start_x_desktop() {
+    start_x_server "$1"
     # Openbox runs its start-up command once it manages windows, which is
     # later than it announces itself on the root window.
     openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
@@ -72,4 +120,24 @@ make_active() {
         sleep 0.1
     done
     return 0
+}
+
+# The game's window as the screen shows it, into $WORK/shot.png: on X the
+# window WIN, on Wayland its 332 x 450 at (MAIN_LEFT, MAIN_TOP), as the
+# compositor has it.
+shoot() {
+    if [ -n "${WIN:-}" ]; then
+        import -window "$WIN" "$WORK/shot.png" 2>/dev/null
+    else
+        ${AS:-} grim -g "$MAIN_LEFT,$MAIN_TOP 332x450" - >"$WORK/shot.png" 2>/dev/null
+    fi
+}
+# The colour of pixel ($1, $2) of the last shot, as R,G,B.
+pixel() { convert "$WORK/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:; }
+# True once pixel ($1, $2) of the window shows colour $3 (or, with "!",
+# any colour but $4); LAST holds the last colour seen (within keeps it).
+shows() {
+    shoot || return 1
+    LAST=$(pixel "$1" "$2")
+    if [ "$3" = "!" ]; then [ "$LAST" != "$4" ]; else [ "$LAST" = "$3" ]; fi
 }

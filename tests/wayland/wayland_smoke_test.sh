@@ -29,7 +29,8 @@ HERE=$(cd "$(dirname "$0")/.." && pwd)
 APP_ID=fr.colvane.colvane4
 TITLE="Colvane 4 - Par « Vaskrin  »"
 WORK=$(mktemp -d /tmp/colvane-wayland.XXXXXX)
-SWAY= DEVICES= PID= LAST=
+TEST="wayland smoke test"
+GAME_LOG="$WORK/game.err"
 
 if [ "$(id -u)" -eq 0 ]; then
     AS="setpriv --reuid=65534 --regid=65534 --clear-groups --pdeathsig KILL"
@@ -37,19 +38,8 @@ else
     AS="setpriv --pdeathsig KILL"
 fi
 
-cleanup() {
-    exec 3>&-
-    for P in $PID $DEVICES $SWAY; do kill "$P" 2>/dev/null; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT PIPE TERM
-fail() {
-    echo "wayland smoke test: $*" >&2
-    [ -s "$WORK/game.err" ] && { echo "--- the game printed:" >&2; head -n 60 "$WORK/game.err" >&2; }
-    exit 1
-}
 . "$HERE/lib/realwindow.sh"
+SWAY= DEVICES=
 
 # What the unprivileged user runs and reads, in a folder it may enter.
 chmod 755 "$WORK"
@@ -61,10 +51,7 @@ mkdir -m 700 "$WORK/run" "$WORK/home"
 [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$WORK/run" "$WORK/home"
 $AS test -x "$GAME" || fail "the compositor's user cannot run $GAME"
 
-# A sanitized game needs its leak suppressions however the test is started,
-# in a file the game's user can read.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=0}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+# A sanitized game's leak suppressions, in a file the game's user can read.
 SUPPRESSIONS=$(printf '%s\n' "$LSAN_OPTIONS" | tr ':' '\n' | sed -n 's/^suppressions=//p' | tail -n 1)
 if [ -n "$SUPPRESSIONS" ]; then
     cp "$SUPPRESSIONS" "$WORK/lsan.supp" && chmod 644 "$WORK/lsan.supp" || fail "cannot copy $SUPPRESSIONS"
@@ -90,6 +77,7 @@ chmod 644 "$WORK/sway.conf"
 # game gives its windows are read from there.
 WAYLAND_DEBUG=server $AS sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
 SWAY=$!
+HELPERS=$SWAY
 within 100 $AS swaymsg -t get_version || fail "sway did not start"
 SOCKET=$(ls "$WORK/run" 2>/dev/null | grep '^wayland-[0-9]*$' | head -n 1)
 [ -n "$SOCKET" ] || fail "sway opened no Wayland socket"
@@ -102,6 +90,7 @@ mkfifo "$WORK/input.fifo"
 exec 3<>"$WORK/input.fifo"
 $AS "$INPUT" 1920 1080 <"$WORK/input.fifo" >"$WORK/input.log" 2>&1 &
 DEVICES=$!
+HELPERS="$DEVICES $SWAY"
 within 100 grep -qx ready "$WORK/input.log" || fail "no pointer or keyboard: $(cat "$WORK/input.log")"
 COMMANDS=0
 device() {
@@ -156,7 +145,6 @@ make_focused() {
     done
     return 0
 }
-gone() { ! kill -0 "$PID" 2>/dev/null; }
 
 # Clicks at ($1, $2) of the game's main window, then takes the pointer off
 # the window: the compositor paints the pointer into its screenshots.
@@ -164,15 +152,6 @@ click() {
     pointer move $((MAIN_LEFT + $1)) $((MAIN_TOP + $2))
     pointer click
     pointer move 1919 1079
-}
-shoot() { $AS grim -g "$MAIN_LEFT,$MAIN_TOP 332x450" - >"$WORK/shot.png" 2>/dev/null; }
-pixel() { convert "$WORK/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+$1+$2" info:; }
-# Waits until pixel ($1, $2) of the window shows colour $3; LAST holds the
-# last colour seen.
-shows() {
-    shoot || return 1
-    LAST=$(pixel "$1" "$2")
-    [ "$LAST" = "$3" ]
 }
 # The 40 x 40 inside of the cell whose top-left pixel is ($1, $2), as a
 # signature of its pixels.

@@ -1,0 +1,16 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a command on an X server of its own, 1280 x 1024, and ends the
+# server with it: sh under_x.sh COMMAND [ARGUMENTS...]. Its status is the
+# command's.
+set -u
+TEST=$(basename -- "${2:-$1}")
+HERE=$(cd "$(dirname "$0")/.." && pwd)
+. "$HERE/lib/realwindow.sh"
+start_x_server 1280x1024
+"$@"
+exit $?
