@@ -5,6 +5,7 @@
 #include "platform/workarounds/exposure.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -26,7 +27,8 @@ protected:
                 Watching = Handle;
                 Watching->installEventFilter(this);
             }
-        } else if (Watched == Watching && Event->type() == QEvent::Expose) {
+        } else if (Watched == Watching && Event->type() == QEvent::Expose &&
+                   QtDrawsTitleBar(QGuiApplication::platformName(), Watching->frameMargins())) {
             // Each control on its own: a control that paints itself
             // opaquely is not repainted with the window around it.
             Window->update();
@@ -43,7 +45,15 @@ private:
 
 } // namespace
 
-void RepaintWhenExposed(QWidget *Window)
+bool QtDrawsTitleBar(QStringView Platform, const QMargins &FrameMargins)
 {
+    return Platform.startsWith(u"wayland") && !FrameMargins.isNull();
+}
+
+bool RepaintWhenExposed(QWidget *Window)
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return false;
     Window->installEventFilter(new TExposureWatch(Window));
+    return true;
 }

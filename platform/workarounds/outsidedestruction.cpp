@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,7 +48,15 @@ private:
 
 } // namespace
 
-void WhenDestroyedFromOutside(QWidget *Window, std::function<void()> Then)
+bool OthersCanDestroyWindows(QStringView Platform)
 {
+    return Platform == u"xcb";
+}
+
+bool WhenDestroyedFromOutside(QWidget *Window, std::function<void()> Then)
+{
+    if (!OthersCanDestroyWindows(QGuiApplication::platformName()))
+        return false;
     new TDestructionWatch(Window, std::move(Then));
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/workarounds/shutdown.h"
 
+#include <QGuiApplication>
+
 #include <csignal>
 #include <unistd.h>
 
@@ -20,12 +22,21 @@ extern "C" void EndNow(int)
 
 } // namespace
 
-void TShutdownGuard::Arm(int Status)
+bool TShutdownGuard::DeadlockPossible(QStringView Platform, const QVersionNumber &Qt)
 {
+    return Platform.startsWith(u"wayland") && Qt.majorVersion() == 6 && Qt.minorVersion() == 4;
+}
+
+bool TShutdownGuard::Arm(int Status)
+{
+    if (!DeadlockPossible(QGuiApplication::platformName(),
+                          QVersionNumber::fromString(QLatin1String(qVersion()))))
+        return false;
     ExitStatus = Status;
     std::signal(SIGALRM, EndNow);
     alarm(static_cast<unsigned>(FBound.count()));
     FArmed = true;
+    return true;
 }
 
 TShutdownGuard::~TShutdownGuard()
