@@ -12,17 +12,13 @@ namespace Drawing {
 QRgb Mix(QRgb A, QRgb B, double T)
 {
     T = std::clamp(T, 0.0, 1.0);
-    const auto Channel = [T](int From, int To) {
-        return Round(From + (To - From) * T);
-    };
+    const auto Channel = [T](int From, int To) { return Round(From + (To - From) * T); };
     return qRgb(Channel(qRed(A), qRed(B)), Channel(qGreen(A), qGreen(B)), Channel(qBlue(A), qBlue(B)));
 }
 
 QRgb Shade(QRgb Color, double Delta)
 {
-    const auto Channel = [Delta](int V) {
-        return std::clamp(Round(V + Delta), 0, 255);
-    };
+    const auto Channel = [Delta](int V) { return std::clamp(Round(V + Delta), 0, 255); };
     return qRgb(Channel(qRed(Color)), Channel(qGreen(Color)), Channel(qBlue(Color)));
 }
 

@@ -185,19 +185,17 @@ TEST_F(AtThisRatio, AColumnPressedByAnAssistiveToolPlaysThatColumn)
     QAccessibleInterface *Grid = QAccessible::queryAccessibleInterface(Inside(Main).GrilleImage);
     ASSERT_NE(Grid, nullptr);
     ASSERT_EQ(Grid->childCount(), 7);
+    TGameEngine &GameEngine1 = Inside(Main).GameEngine1;
     for (int Column = 1; Column <= 7; ++Column) {
-        Inside(Main).GameEngine1.Initialise();
+        GameEngine1.Initialise();
         QAccessibleInterface *Part = Grid->child(Column - 1);
         ASSERT_NE(Part, nullptr);
         ASSERT_NE(Part->actionInterface(), nullptr);
         Part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return Inside(Main).GameEngine1.GetCell({Column, 1}) != 0;
-            },
-            5000))
+        const auto Played = [&] { return GameEngine1.GetCell({Column, 1}) != 0; };
+        EXPECT_TRUE(QTest::qWaitFor(Played, 5000))
             << "column " << Column << " shows " << Inside(Main).lbCurrentPosition->Caption().toStdString();
-        EXPECT_EQ(Inside(Main).GameEngine1.GetCell({Column, 1}), 1) << "column " << Column;
+        EXPECT_EQ(GameEngine1.GetCell({Column, 1}), 1) << "column " << Column;
     }
 }
 

@@ -437,11 +437,9 @@ TEST_F(Window, ANewCaptionReachesTheScreen)
         TLabel *Label;
         std::function<void()> Change;
     };
+    const auto PointAtACell = [&] { QTest::mouseMove(Inside(Main).GrilleImage, {100, 30}); };
     const Case Cases[] = {
-        {"the pointed cell", Inside(Main).lbCurrentPosition,
-         [&] {
-             QTest::mouseMove(Inside(Main).GrilleImage, {100, 30});
-         }},
+        {"the pointed cell", Inside(Main).lbCurrentPosition, PointAtACell},
         {"a name", Inside(Main).lbPlayer1,
          [&] {
              Inside(Main).GameEngine1.SetPlayer1Name("Ana");

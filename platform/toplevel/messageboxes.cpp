@@ -6,8 +6,8 @@
 
 #include "platform/accessibility/accessibility.h"
 #include "platform/text/bidi.h"
-#include "platform/widgets/label.h"
 #include "platform/toplevel/placement.h"
+#include "platform/widgets/label.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
