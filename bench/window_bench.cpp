@@ -44,6 +44,15 @@ extern char **environ;
 
 namespace {
 
+// Reached once a window has painted for the first time. Under callgrind,
+// --dump-before='*FirstPaintReached*' counts the instructions from the
+// start to the first paint in a file of their own (callgrind.out.PID.1),
+// apart from the program's end.
+[[gnu::noinline]] void FirstPaintReached()
+{
+    asm volatile("");
+}
+
 // Reports the first paint of a window on standard output, then quits.
 // Without a window, watches the whole application for the first paint of
 // the game's main window.
@@ -59,6 +68,7 @@ protected:
             (Window ? Object == Window : qobject_cast<TfrmMain *>(Object) != nullptr)) {
             Done = true;
             QTimer::singleShot(0, [] {
+                FirstPaintReached();
                 std::printf("painted\n");
                 std::fflush(stdout);
                 QCoreApplication::exit(0); // quit() would ask the game to close, and it asks first
