@@ -8,10 +8,10 @@
 #include "platform/application/picturememory.h"
 
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -70,6 +70,27 @@ QImage Raw(const QString &Name)
             QImage(Pixels, Width, Height, Width * 4, static_cast<QImage::Format>(Format)));
     Image.setDevicePixelRatio(Ratio / 100.0);
     return Image;
+}
+
+// The size a PNG picture's header gives, read from the resources; an
+// empty size when it is missing or no PNG. Cheaper than an image reader,
+// which would look for its format among every one Qt reads.
+QSize PngSize(const QString &Path)
+{
+    const QResource Resource(Path);
+    if (!Resource.isValid())
+        return {};
+    const QByteArray Data = Resource.compressionAlgorithm() == QResource::NoCompression
+                                ? QByteArray::fromRawData(reinterpret_cast<const char *>(Resource.data()),
+                                                          static_cast<qsizetype>(Resource.size()))
+                                : Resource.uncompressedData();
+    static constexpr char Header[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    if (Data.size() < 24 || !Data.startsWith(QByteArrayView(Header, sizeof Header - 1)))
+        return {};
+    const auto Big = [&Data](int At) {
+        return static_cast<int>(qFromBigEndian<quint32>(Data.constData() + At));
+    };
+    return {Big(16), Big(20)};
 }
 
 // A picture at a ratio: carried at 1 and 2, drawn at the others.
@@ -208,8 +229,7 @@ QStringList Unreadable()
     // The icons are read only when a window system asks for a size: here
     // each one's header is enough to know it is there, a picture of its size.
     for (const int Size : ThemeIconSizes)
-        if (QImageReader Reader(PathOf(WindowIconName(Size)));
-            !Reader.canRead() || Reader.size() != QSize(Size, Size))
+        if (PngSize(PathOf(WindowIconName(Size))) != QSize(Size, Size))
             Missing << WindowIconName(Size);
     return Missing;
 }
