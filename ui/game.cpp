@@ -122,9 +122,9 @@ int RunGame(int argc, char **argv)
     Application.setWindowIcon(Pictures::WindowIcon());
 
     auto frmMain = std::make_unique<TfrmMain>();
-    // Hidden until "Options"; the main window, its parent, destroys it.
-    TfrmParam *frmParam = new TfrmParam(*frmMain);
-    frmMain->SetParamDialog(frmParam);
+    // Made when "Options" first opens it; the main window, its parent,
+    // destroys it.
+    frmMain->SetParamDialog([Main = frmMain.get()] { return new TfrmParam(*Main); });
     QObject::connect(&Application, &QGuiApplication::commitDataRequest, [&frmMain](QSessionManager &Manager) {
         TQtSessionEnd Session(Manager);
         frmMain->CommitDataRequest(Session);

@@ -208,6 +208,11 @@ void TfrmMain::SetParamDialog(TfrmParam *Dialog)
         connect(frmParam, &TfrmParam::namesChanged, this, &TfrmMain::PlayersRenamed);
 }
 
+void TfrmMain::SetParamDialog(std::function<TfrmParam *()> Make)
+{
+    MakeParamDialog = std::move(Make);
+}
+
 void TfrmMain::RefreshDisplay()
 {
     lbPlayer1->SetCaption(FromEngine(GameEngine1.Player1Name()));
@@ -380,6 +385,8 @@ void TfrmMain::FormDestroy()
 
 void TfrmMain::cmdOptionsClick(QWidget *)
 {
+    if (!frmParam && MakeParamDialog)
+        SetParamDialog(std::exchange(MakeParamDialog, nullptr)());
     if (!frmParam)
         return;
     frmParam->SetNames(FromEngine(GameEngine1.Player1Name()), FromEngine(GameEngine1.Player2Name()));

@@ -21,6 +21,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class TAccessibleTexts;
@@ -46,6 +47,9 @@ public:
     // The names dialog that "Options" opens with the stored names; the
     // names it agrees to are stored here. Set once both windows exist.
     void SetParamDialog(TfrmParam *Dialog);
+    // Or the dialog Make makes the first time "Options" opens it: the start
+    // does not wait for a window it may never show.
+    void SetParamDialog(std::function<TfrmParam *()> Make);
 
     // The desktop session's end, as the close protocol takes it
     // (ui/closeprotocol.h).
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<TAccessibleTexts> Texts; // what assistive tools read of the window
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
+    std::function<TfrmParam *()> MakeParamDialog;
     // Every close asks first, with FormCloseQuery's box.
     TCloseProtocol Closing;
 };
