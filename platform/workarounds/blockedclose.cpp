@@ -65,10 +65,11 @@ private:
 
 } // namespace
 
-void PassOnBlockedCloseRequests(QWidget *Window)
+bool PassOnBlockedCloseRequests(QWidget *Window)
 {
     const auto *X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!X11 || !X11->connection())
-        return;
+        return false;
     new TBlockedCloseWatch(Window, X11->connection());
+    return true;
 }

@@ -15,5 +15,6 @@ class QWidget;
 
 // Delivers each such request to Window as any other close request reaches
 // it, from the message loop: as a close event, which the window answers.
-// Armed on the X11 platform only, where requests are dropped so.
-void PassOnBlockedCloseRequests(QWidget *Window);
+// Armed on Qt's X platform (xcb) only, where requests are dropped so:
+// true when armed.
+bool PassOnBlockedCloseRequests(QWidget *Window);
