@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QResource>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST(Pictures, HaveTheirSizes)
     EXPECT_EQ(Pictures::Icon().size(), QSize(32, 32));
     EXPECT_EQ(ListOf(1).Count(), 4);
     EXPECT_EQ(ListOf(2).Count(), 4);
+}
+
+TEST(Pictures, CarriedPicturesAreUsedInPlaceWithoutACopy)
+{
+    // The program carries its pictures at ratios 1 and 2 as raw pixels
+    // after a 24-byte header, so that starting neither decodes nor copies
+    // them: each picture's pixels are the resource's own.
+    const std::pair<const char *, QImage> Carried[] = {
+        {"background.raw", Pictures::Background(1)},
+        {"grid.raw", Pictures::Grid(1)},
+        {"grid@2x.raw", Pictures::Grid(2)},
+        {"player1.raw", Pictures::Player1Frames(1)},
+        {"player1@2x.raw", Pictures::Player1Frames(2)},
+        {"player2.raw", Pictures::Player2Frames(1)},
+        {"player2@2x.raw", Pictures::Player2Frames(2)},
+    };
+    for (const auto &[Name, Picture] : Carried) {
+        const QResource Resource(QStringLiteral(":/pictures/") + QLatin1String(Name));
+        ASSERT_TRUE(Resource.isValid()) << Name;
+        EXPECT_EQ(static_cast<const void *>(Picture.constBits()),
+                  static_cast<const void *>(Resource.data() + 24))
+            << Name << ": copied out of the program";
+    }
 }
 
 TEST(Pictures, GridIsBlackLinesEvery41PixelsOnWhite)
