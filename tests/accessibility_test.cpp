@@ -77,13 +77,16 @@ struct ControlCase {
 };
 
 // The name and description changes assistive tools are told of, each
-// with the text it brings, and the announcements made to them.
+// with the text it brings, the announcements made to them (from Qt 6.8 the
+// toolkit's; before, a notification shown), and where they are told the
+// focus went, by the name of what has it.
 class ChangeLog {
 public:
     ChangeLog() { Current = this; }
     ~ChangeLog() { Current = nullptr; }
     QStringList Changes;
     QStringList Announcements;
+    QStringList Focus;
 
     static void Record(QAccessibleEvent *Event)
     {
@@ -94,9 +97,14 @@ public:
             Current->Changes << "name: " + Interface->text(QAccessible::Name);
         else if (Event->type() == QAccessible::DescriptionChanged)
             Current->Changes << "description: " + Interface->text(QAccessible::Description);
+        else if (Event->type() == QAccessible::Focus)
+            Current->Focus << Interface->text(QAccessible::Name);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         else if (Event->type() == QAccessible::Announcement)
             Current->Announcements << static_cast<QAccessibleAnnouncementEvent *>(Event)->message();
+#else
+        else if (Event->type() == QAccessible::ObjectShow && Interface->role() == QAccessible::Notification)
+            Current->Announcements << Interface->text(QAccessible::Name);
 #endif
     }
 
@@ -503,7 +511,6 @@ TEST_F(Accessibility, OnlyShownWindowsAreInTheApplication)
 
 TEST_F(Accessibility, AScreenReaderHearsTheMovesAndTheTurns)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ChangeLog Log;
     Play({3, 3});
     EXPECT_EQ(Log.Announcements, (QStringList{"Tamsel en colonne 3, ligne 1, au tour de Brudo",
@@ -516,9 +523,142 @@ TEST_F(Accessibility, AScreenReaderHearsTheMovesAndTheTurns)
     Log.Announcements.clear();
     QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
     EXPECT_EQ(Log.Announcements, QStringList{"Nouvelle partie, au tour de Brudo"});
-#else
-    GTEST_SKIP() << "Qt " << QT_VERSION_STR << " has no announcements; names and boxes tell the game";
-#endif
+}
+
+namespace {
+
+// The game played from the keyboard, as a screen reader's user plays it.
+class KeyboardAccessibility : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        Accessibility::SetUp();
+        Main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main));
+    }
+    // A key as the keyboard sends it, to whatever has the focus, once
+    // something of the game has it (a box that has just closed gives the
+    // keyboard back through the window system).
+    void Key(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 10000));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Key), Modifiers);
+    }
+    QAccessibleInterface *Grid() { return Accessible(Inside(Main).GrilleImage); }
+    // What the tools were told last has the focus.
+    [[nodiscard]] bool ToldFocusOn(const ChangeLog &Log, const QString &Name)
+    {
+        return QTest::qWaitFor([&] { return !Log.Focus.isEmpty() && Log.Focus.last() == Name; }, 10000);
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardAccessibility, TheToolsFollowTheFocusFromColumnToColumnAndToTheCommands)
+{
+    // From the start, on column 4.
+    QAccessibleInterface *Focused = Grid()->focusChild();
+    ASSERT_NE(Focused, nullptr);
+    EXPECT_EQ(Focused->text(QAccessible::Name), "Colonne 4 : vide");
+    EXPECT_TRUE(Focused->state().focused);
+    EXPECT_TRUE(Grid()->child(0)->state().focusable);
+    EXPECT_FALSE(Grid()->child(0)->state().focused);
+
+    ChangeLog Log;
+    Key(Qt::Key_Right);
+    Key(Qt::Key_End);
+    Key(Qt::Key_2);
+    EXPECT_EQ(Log.Focus, (QStringList{"Colonne 5 : vide", "Colonne 7 : vide", "Colonne 2 : vide"}));
+    EXPECT_FALSE(Grid()->child(3)->state().focused);
+    EXPECT_TRUE(Grid()->child(1)->state().focused);
+    Log.Focus.clear();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Log.Focus, QStringList{"Reinitialiser"});
+    EXPECT_FALSE(Grid()->child(1)->state().focused);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(ToldFocusOn(Log, "Colonne 2 : vide")) << Log.Focus.join(" | ").toStdString();
+}
+
+TEST_F(KeyboardAccessibility, EachDropIsToldOnceWithWhereThePieceLandedAndWhoPlaysNext)
+{
+    ChangeLog Log;
+    for (const int K : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Left, Qt::Key_Return}) {
+        Key(K);
+        GrowPiece(Main);
+    }
+    EXPECT_EQ(Log.Announcements, (QStringList{"Tamsel en colonne 4, ligne 1, au tour de Brudo",
+                                              "Brudo en colonne 4, ligne 2, au tour de Tamsel",
+                                              "Tamsel en colonne 3, ligne 1, au tour de Brudo"}));
+    EXPECT_EQ(Grid()->focusChild()->text(QAccessible::Name), "Colonne 3 : Tamsel");
+}
+
+TEST_F(KeyboardAccessibility, AnyCellRowColumnAndDiagonalIsReadInAFewKeys)
+{
+    // Tamsel 4, Brudo 5, Tamsel 5, Brudo 6, Tamsel 6, Brudo 7, Tamsel 6.
+    for (const int K : {Qt::Key_4, Qt::Key_5, Qt::Key_5, Qt::Key_6, Qt::Key_6, Qt::Key_7, Qt::Key_6}) {
+        Key(K);
+        Key(Qt::Key_Space);
+        GrowPiece(Main);
+    }
+    ChangeLog Log;
+    struct Reading {
+        int Key;
+        QString Said;
+    };
+    const Reading Readings[] = {
+        // The chosen cell is where column 6's next piece lands: row 4.
+        {Qt::Key_Down, "Colonne 6, ligne 3 : Tamsel"},
+        {Qt::Key_L, "Ligne 3 : vide, vide, vide, vide, vide, Tamsel, vide"},
+        {Qt::Key_M,
+         "Diagonale montante de colonne 4, ligne 1 à colonne 7, ligne 4 : Tamsel, Tamsel, Tamsel, vide"},
+        {Qt::Key_D,
+         "Diagonale descendante de colonne 3, ligne 6 à colonne 7, ligne 2 : vide, vide, vide, Tamsel, vide"},
+        {Qt::Key_C, "Colonne 6 : Brudo, Tamsel, Tamsel"},
+        {Qt::Key_PageDown, "Colonne 6, ligne 1 : Brudo"},
+        {Qt::Key_Down, "Colonne 6, ligne 1 : Brudo"}, // at the bottom, said again
+        {Qt::Key_PageUp, "Colonne 6, ligne 6 : vide"},
+        {Qt::Key_Up, "Colonne 6, ligne 6 : vide"},
+    };
+    for (const Reading &R : Readings) {
+        Log.Announcements.clear();
+        Key(R.Key);
+        EXPECT_EQ(Log.Announcements, QStringList{R.Said}) << R.Said.toStdString();
+    }
+    // At an edge, the column is said again.
+    Key(Qt::Key_Home);
+    Log.Announcements.clear();
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Log.Announcements, QStringList{"Colonne 1 : vide"});
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({6, 4}), 0) << "reading plays nothing";
+}
+
+TEST_F(KeyboardAccessibility, OnceABoxHasClosedTheToolsAreToldTheFocusIsBack)
+{
+    // The full column's box: back on the column.
+    for (int Drop = 0; Drop < 6; ++Drop) {
+        Key(Qt::Key_Space);
+        GrowPiece(Main);
+    }
+    ChangeLog Log;
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_TRUE(ToldFocusOn(Log, "Colonne 4 : Tamsel, Brudo, Tamsel, Brudo, Tamsel, Brudo"))
+        << Log.Focus.join(" | ").toStdString();
+    // The names dialog: back on "Options".
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Boxes.Queue("Esc");
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Boxes.Seen.size(), 2u);
+    EXPECT_TRUE(ToldFocusOn(Log, "Options")) << Log.Focus.join(" | ").toStdString();
+    // The question, refused: back on "Options" again, after its buttons.
+    Log.Focus.clear();
+    Boxes.Queue("&Non");
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(Boxes.AwaitSeen(3));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Log.Focus.size() >= 2 && Log.Focus.last() == "Options"; }, 10000))
+        << Log.Focus.join(" | ").toStdString();
 }
 
 TEST_F(Accessibility, TheDialogsEditsAreNamedByTheirCaptions)

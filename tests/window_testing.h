@@ -8,6 +8,7 @@
 
 #include "tests/animation_testing.h"
 #include "tests/frame_testing.h"
+#include "ui/keyboardplay.h"
 #include "ui/umain_01.h"
 #include "ui/uparam.h"
 
@@ -51,6 +52,7 @@ public:
     TTimer &WinAnimateTimer;
 
     const TBoardAnimation &BoardAnimation() const { return *Window.Board; }
+    const TKeyboardPlay &Keyboard() const { return *Window.Keyboard; }
     TPoint GetCurrentCell() const { return Window.CurrentCell; }
 
     void EnterColor(TLabel *Sender) { Window.EnterColor(Sender); }

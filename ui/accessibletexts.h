@@ -51,6 +51,9 @@ public:
     // A piece has landed and the game goes on: where, and who plays next.
     void AnnounceMove();
 
+    // The grid's columns as the tools see them.
+    TAccessibleParts *Columns() const { return GridColumns; }
+
 private:
     // The name of the player whose piece lies in a cell.
     QString HolderName(TPoint Cell) const;

@@ -14,6 +14,7 @@
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/outsidedestruction.h"
 #include "ui/accessibletexts.h"
+#include "ui/keyboardplay.h"
 #include "ui/uparam.h"
 
 #include <QCloseEvent>
@@ -187,6 +188,9 @@ void TfrmMain::CreateLayout()
                                     lbNuls, cmdNew, cmdReset, cmdOptions, cmdExit, GrilleImage,
                                     lbCurrentPosition, Shape1},
         GameEngine1);
+    // A drop plays the chosen column as a click plays the pointed one.
+    Keyboard = new TKeyboardPlay(this, GrilleImage, Texts->Columns(), {cmdNew, cmdReset, cmdOptions, cmdExit},
+                                 GameEngine1, [this](std::int32_t Column) { GameEngine1.Play(Column); });
 
     GameEngine1.SetPlayer1Name(DefaultPlayer1Name);
     GameEngine1.SetPlayer2Name(DefaultPlayer2Name);
@@ -339,6 +343,7 @@ void TfrmMain::GameEngine1Play(TGameEngine &)
 {
     Board->Play();
     RefreshDisplay();
+    Keyboard->BoardChanged();
 }
 
 void TfrmMain::GameEngine1Initialisation(TGameEngine &Sender)
@@ -355,6 +360,7 @@ void TfrmMain::GameEngine1NewGame(TGameEngine &)
 {
     Board->NewGame();
     RefreshDisplay();
+    Keyboard->BoardChanged();
     Texts->AnnounceNewGame();
 }
 

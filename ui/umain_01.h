@@ -25,6 +25,7 @@
 #include <memory>
 
 class TAccessibleTexts;
+class TKeyboardPlay;
 class TfrmParam;
 namespace testing_window {
 class MainProbe;
@@ -115,6 +116,7 @@ private:
 
     TPoint CurrentCell{40, 40};
     std::unique_ptr<TAccessibleTexts> Texts; // what assistive tools read of the window
+    TKeyboardPlay *Keyboard = nullptr;       // the window played from the keyboard; a child of it
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
     std::function<TfrmParam *()> MakeParamDialog;

@@ -43,18 +43,6 @@ void SetAccessibleDescription(QWidget *Control, const QString &Description)
         Control->setAccessibleDescription(Plain);
 }
 
-void Announce(QWidget *Source, const QString &Message)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent Event(Source, AccessibleText(Message));
-    Event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&Event);
-#else
-    Q_UNUSED(Source);
-    Q_UNUSED(Message);
-#endif
-}
-
 namespace {
 
 // Whether a click could reach the control now: shown, enabled, and in a
@@ -138,6 +126,11 @@ public:
             State.invisible = true;
         if (isValid() && !Control()->isEnabled())
             State.disabled = true;
+        // The control's focus is on one of its parts, the current one.
+        if (isValid() && (Control()->focusPolicy() & Qt::TabFocus)) {
+            State.focusable = true;
+            State.focused = Control()->hasFocus() && Parts->Current() == Index;
+        }
         return State;
     }
     void *interface_cast(QAccessible::InterfaceType Type) override
@@ -197,6 +190,13 @@ public:
             if (QAccessible::accessibleInterface(Part.value()) == Child)
                 return Part.key();
         return -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const TAccessibleParts *Parts = TAccessibleParts::Of(widget());
+        if (!Parts)
+            return QAccessibleWidget::focusChild();
+        return widget()->hasFocus() ? child(static_cast<int>(Parts->Current())) : nullptr;
     }
     QAccessibleInterface *childAt(int X, int Y) const override
     {
@@ -336,6 +336,20 @@ TAccessibleParts *TAccessibleParts::Of(const QWidget *Control)
     return Control->findChild<TAccessibleParts *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void TAccessibleParts::SetCurrent(qsizetype Index)
+{
+    if (Index < 0 || Index >= FPlaces.size())
+        return;
+    FCurrent = Index;
+    if (!Control()->hasFocus())
+        return;
+    QAccessibleInterface *Picture = QAccessible::queryAccessibleInterface(Control());
+    if (QAccessibleInterface *Part = Picture ? Picture->child(int(Index)) : nullptr) {
+        QAccessibleEvent Event(Part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
 void TAccessibleParts::SetName(qsizetype Index, const QString &Name)
 {
     const QString Plain = AccessibleText(Name);
@@ -347,4 +361,92 @@ void TAccessibleParts::SetName(qsizetype Index, const QString &Name)
         QAccessibleEvent Event(Part, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&Event);
     }
+}
+
+// ---------------------------------------------------------------- announcements
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// A message as a notification of the window that says it: no object of its
+// own, nowhere among the window's controls, its text its name.
+class TAccessibleNotice : public QAccessibleInterface {
+public:
+    TAccessibleNotice(QWidget *Window, const QString &Text) : Window(Window), Text(Text) {}
+
+    bool isValid() const override { return Window; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return Window ? Window->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return Window ? QAccessible::queryAccessibleInterface(Window.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text Kind) const override
+    {
+        return Kind == QAccessible::Name ? Text : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> Window;
+    QString Text;
+};
+
+// The last notices a window gave: the newest, and the one before it, which
+// a tool may still be reading. Older ones go.
+class TNotices : public QObject {
+public:
+    static constexpr const char *Name = "colvane-notices";
+    explicit TNotices(QWidget *Window) : QObject(Window) { setObjectName(QLatin1String(Name)); }
+    // The window's, made when it first says something.
+    static TNotices &Of(QWidget *Window)
+    {
+        auto *Notices = dynamic_cast<TNotices *>(
+            Window->findChild<QObject *>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
+        return Notices ? *Notices : *new TNotices(Window);
+    }
+    ~TNotices() override
+    {
+        for (const QAccessible::Id Id : Ids)
+            QAccessible::deleteAccessibleInterface(Id);
+    }
+    QAccessibleInterface *Add(QWidget *Window, const QString &Text)
+    {
+        auto *Notice = new TAccessibleNotice(Window, Text);
+        Ids.push_back(QAccessible::registerAccessibleInterface(Notice));
+        if (Ids.size() > 2)
+            QAccessible::deleteAccessibleInterface(Ids.takeFirst());
+        return Notice;
+    }
+
+private:
+    QList<QAccessible::Id> Ids;
+};
+
+} // namespace
+#endif
+
+void Announce(QWidget *Source, const QString &Message)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent Event(Source, AccessibleText(Message));
+    Event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&Event);
+#else
+    // Before 6.8 Qt has no announcement, and tells the tools of a name or
+    // description change without its text, which Orca then cannot say. A
+    // notification a tool sees appear is said at once, whatever has the
+    // focus: each message is one, shown once.
+    QWidget *Window = Source->window();
+    QAccessibleEvent Event(TNotices::Of(Window).Add(Window, AccessibleText(Message)),
+                           QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&Event);
+#endif
 }

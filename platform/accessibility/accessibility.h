@@ -5,9 +5,8 @@
 #pragma once
 
 // What assistive tools (a screen reader, a magnifier) see of the game and
-// what they can do in it. On screen the game is played with the mouse
-// alone and no control takes the keyboard; through these, a player who
-// cannot see the board can still read it and play it:
+// what they can do in it. Through these, a player who cannot see the board
+// can still read it and play it:
 // - each control is seen for what it is: a label as static text or a
 //   button, a picture or the circle as a graphic, a plain top-level window
 //   as a frame, the information box as an alert;
@@ -17,6 +16,8 @@
 //   (the grid's columns): a press is the click a player could make there,
 //   run from the event loop once the tool's request has been answered, so
 //   that a box it opens waits for its player without holding the tool;
+// - a control whose parts take the keyboard has its focus on one of them,
+//   the current one, and the tools follow it from part to part;
 // - the application lists the windows that are shown, never a hidden one;
 // - names and descriptions reach the tools only when their text changes,
 //   and without the isolates that keep names in place on screen (marks for
@@ -57,15 +58,22 @@ public:
     QString Name(qsizetype Index) const { return FNames.value(Index); }
     void SetName(qsizetype Index, const QString &Name);
 
+    // The part that has the focus whenever the control has it. When the
+    // control has it now, the tools are told that the focus moved there.
+    qsizetype Current() const { return FCurrent; }
+    void SetCurrent(qsizetype Index);
+
     // The parts a control declares, if any.
     static TAccessibleParts *Of(const QWidget *Control);
 
 private:
     QList<QRect> FPlaces;
     QStringList FNames;
+    qsizetype FCurrent = 0;
 };
 
-// Says something to the player through the screen reader once it has
-// finished what it is saying, where the toolkit can (Qt 6.8 and later);
-// elsewhere the names and the boxes must tell enough.
+// Says something to the player through the screen reader: from Qt 6.8 as
+// an announcement, said once the reader has finished what it is saying;
+// before, as a notification of the window, which the reader says as it
+// appears.
 void Announce(QWidget *Source, const QString &Message);

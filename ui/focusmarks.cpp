@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/focusmarks.h"
+
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "presentation/gridgeometry.h"
+#include "ui/windowdesign.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+TColumnMark::TColumnMark(TImage *Grid) : QWidget(Grid), FGrid(Grid)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(Grid->rect());
+    hide();
+}
+
+void TColumnMark::Mark(int Column, int Row)
+{
+    if (Column == FColumn && Row == FRow)
+        return;
+    FColumn = Column;
+    FRow = Row;
+    update();
+}
+
+void TColumnMark::paintEvent(QPaintEvent *)
+{
+    // Drawn in the grid picture's own pixels, as the grid control shows
+    // them: each band on a line as drawn, whatever the ratio.
+    const qreal Ratio = FGrid->Picture().devicePixelRatio();
+    const TGridGeometry Device(Ratio);
+    QPainter P(this);
+    if (Ratio != 1 && Ratio == devicePixelRatioF())
+        P.setWorldTransform(QTransform::fromScale(1 / Ratio, 1 / Ratio));
+    // Bands inside the column, along its side lines from the grid's top to
+    // its bottom, and inside the chosen cell along its top and bottom
+    // lines: the grid's line, then the turn circle's green three lines
+    // wide, then its black pen one line wide, so the column and its cell
+    // stand out framed in green and ringed in black.
+    const int Line = Device.LineWidth;
+    const int Green = std::max(3 * Line, static_cast<int>(std::lround(3 * Ratio)));
+    const auto Column = static_cast<std::size_t>(FColumn);
+    const auto Above = static_cast<std::size_t>(Grid::Rows - FRow); // lines above the cell's top
+    const int Left = Device.ColumnLines[Column - 1] + Line, Right = Device.ColumnLines[Column];
+    const int Top = Device.RowLines[0] + Line, Bottom = Device.RowLines[Grid::Rows];
+    const int CellTop = Device.RowLines[Above] + Line, CellBottom = Device.RowLines[Above + 1];
+    const QRect Greens[] = {
+        {Left, Top, Green, Bottom - Top},
+        {Right - Green, Top, Green, Bottom - Top},
+        {Left, CellTop, Right - Left, Green},
+        {Left, CellBottom - Green, Right - Left, Green},
+    };
+    const QRect Pens[] = {
+        {Left + Green, Top, Line, Bottom - Top},
+        {Right - Green - Line, Top, Line, Bottom - Top},
+        {Left, CellTop + Green, Right - Left, Line},
+        {Left, CellBottom - Green - Line, Right - Left, Line},
+    };
+    for (const QRect &Pen : Pens)
+        P.fillRect(Pen, MainDesign::CirclePen);
+    for (const QRect &Band : Greens)
+        P.fillRect(Band, MainDesign::CircleBrush);
+}
+
+void MarkCommand(TLabel *Command, bool Marked, bool Pointed)
+{
+    Command->SetFontColor(Marked || Pointed ? MainDesign::PointedCommandColor : MainDesign::CommandColor);
+    QFont Font = Command->font();
+    if (Font.underline() != Marked) {
+        Font.setUnderline(Marked);
+        Command->setFont(Font);
+    }
+}
