@@ -186,6 +186,9 @@ TEST_F(Accessibility, TheGridHasItsSevenColumnsAtTheirPlaces)
         EXPECT_EQ(Part->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
     }
+    // Seven and no more: a tool that counts on asks for no eighth.
+    EXPECT_EQ(Grid->child(7), nullptr);
+    EXPECT_EQ(Grid->child(-1), nullptr);
 }
 
 TEST_F(Accessibility, TheObjectAtAPointIsTheControlDrawnThere)
