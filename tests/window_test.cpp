@@ -413,7 +413,7 @@ TEST_F(Window, WhileTheConfirmationIsOpenEveryOtherCloseRequestIsIgnored)
     EXPECT_EQ(Boxes.Seen.size(), 3u);
 }
 
-TEST_F(Window, ANewCaptionReachesTheScreen)
+TEST_F(Window, ANewCaptionOrColourReachesTheScreen)
 {
     // grab() paints the window afresh, so it shows a new caption whether or
     // not the label asked to be painted again; the window's backing store,
@@ -450,12 +450,21 @@ TEST_F(Window, ANewCaptionReachesTheScreen)
              Play({1, 2, 1, 2, 1, 2, 1});
              QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
          }},
+        // A command's colour, red under the mouse and black away.
+        {"a command under the mouse", Inside(Main).cmdReset,
+         [&] {
+             QTest::mouseMove(Inside(Main).cmdReset, {5, 5});
+         }},
+        {"a command the mouse left", Inside(Main).cmdReset,
+         [&] {
+             QTest::mouseMove(Inside(Main).GrilleImage, {5, 5});
+         }},
     };
     for (const Case &C : Cases) {
         ASSERT_TRUE(Shown(C.Label)) << C.What << ": the screen differs before the change";
         const QImage Before = Store(C.Label);
         C.Change();
-        EXPECT_TRUE(Shown(C.Label)) << C.What << ": the new caption never reached the screen";
+        EXPECT_TRUE(Shown(C.Label)) << C.What << ": the change never reached the screen";
         EXPECT_NE(Store(C.Label), Before) << C.What;
     }
 }
