@@ -677,6 +677,42 @@ TEST(InformationBox, WrapsALongNameBetweenWholeCharactersOnly)
     }
 }
 
+TEST(InformationBox, ATextThatFillsTheWrapWidthExactlyStaysOnOneLine)
+{
+    // The box wraps at half the screen's width: words that fill it to the
+    // pixel stay on one line, and one pixel more breaks it. A word's width
+    // is counted with the space after it, as the line shows it.
+    const QFontMetrics Metrics(QApplication::font("QLabel"));
+    const int Width = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+    QString Start;
+    int Filled = 0;
+    while (Filled + Metrics.horizontalAdvance("mot ") + 20 <= Width) {
+        Start += "mot ";
+        Filled += Metrics.horizontalAdvance("mot ");
+    }
+    const int Rest = Width - Filled;
+    // A last word as wide as what is left, and one a pixel wider.
+    const auto WordOf = [&](int Wanted) {
+        const QString Letters = "ilmtx.";
+        int Count = 1;
+        for (int Length = 1; Length <= 5; ++Length) {
+            Count *= static_cast<int>(Letters.size());
+            for (int Pick = 0; Pick < Count; ++Pick) {
+                QString Word;
+                for (int I = 0, P = Pick; I < Length; ++I, P /= static_cast<int>(Letters.size()))
+                    Word += Letters[P % Letters.size()];
+                if (Metrics.horizontalAdvance(Word) == Wanted)
+                    return Word;
+            }
+        }
+        return QString();
+    };
+    const QString Fits = WordOf(Rest), TooWide = WordOf(Rest + 1);
+    ASSERT_FALSE(Fits.isEmpty() || TooWide.isEmpty()) << "no word " << Rest << " pixels wide";
+    EXPECT_EQ(ShownLines(Start + Fits), QStringList{Start + Fits});
+    EXPECT_EQ(ShownLines(Start + TooWide).size(), 2);
+}
+
 TEST(InformationBox, EveryWrappedLineKeepsItsDirectionToItself)
 {
     // An isolate cut by a line end is closed there and opened again.
