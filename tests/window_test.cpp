@@ -15,7 +15,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
@@ -711,6 +713,21 @@ TEST(InformationBox, ATextThatFillsTheWrapWidthExactlyStaysOnOneLine)
     ASSERT_FALSE(Fits.isEmpty() || TooWide.isEmpty()) << "no word " << Rest << " pixels wide";
     EXPECT_EQ(ShownLines(Start + Fits), QStringList{Start + Fits});
     EXPECT_EQ(ShownLines(Start + TooWide).size(), 2);
+}
+
+TEST(InformationBox, ATextTallerThanTheScreenScrollsWithTheFocusOnOk)
+{
+    // A text taller than most of the screen scrolls; the keyboard is on
+    // "OK" still, so that Return and the space bar answer the box.
+    QString Text;
+    for (int I = 0; I < 3000; ++I)
+        Text += "mot ";
+    TInformationBox Box(nullptr, Text);
+    Box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Box));
+    ASSERT_NE(Box.findChild<QScrollArea *>(), nullptr) << "the text does not scroll";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Box.OkButton()));
+    Box.accept();
 }
 
 TEST(InformationBox, EveryWrappedLineKeepsItsDirectionToItself)
