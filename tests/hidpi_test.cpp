@@ -9,10 +9,14 @@
 // them, pieces with detail where the design puts it, and everything drawn
 // again when the window moves to a screen of another ratio, or when its
 // screen's ratio changes in place.
+#include "assets/pictures.h"
+#include "platform/toplevel/messageboxes.h"
 #include "tests/window_testing.h"
 #include "ui/uparam.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -448,6 +452,35 @@ TEST_F(HighDensity, MovingToAScreenOfAnotherRatioDrawsEverythingAgain)
     EXPECT_EQ(CellOnScreen(Main, {5, 1}), FinishedLook(2, Ratio));
     std::string Named;
     EXPECT_EQ(Unlike(Shot(), {5, 1}, 2, Finished2, Ratio, Named), 0) << Named;
+}
+
+TEST_F(HighDensity, AConfirmationMovedToAScreenOfAnotherRatioDrawsItsQuestionMarkAgain)
+{
+    // The question mark is drawn for the ratio of the screen the box is
+    // on: moved to the screen of ratio 1 and back, it is drawn again for
+    // each.
+    const QList<QScreen *> Screens = QGuiApplication::screens();
+    ASSERT_EQ(Screens.size(), 2);
+    bool Checked = false;
+    Boxes.Queue("&Non", [&] {
+        QWidget *Box = QApplication::activeModalWidget();
+        ASSERT_NE(Box, nullptr);
+        auto *Icon = Box->findChild<QLabel *>("qt_msgboxex_icon_label");
+        ASSERT_NE(Icon, nullptr);
+        const auto MarkRatio = [&] { return Icon->pixmap().devicePixelRatio(); };
+        EXPECT_EQ(MarkRatio(), Ratio);
+        for (QScreen *Screen : {Screens[1], Screens[0]}) {
+            Box->windowHandle()->setScreen(Screen);
+            const double Now = Screen->devicePixelRatio();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return MarkRatio() == Now; }, 5000))
+                << "on the screen of ratio " << Now << ", the mark is drawn for " << MarkRatio();
+            EXPECT_EQ(Icon->pixmap().size(), QSize(32, 32) * Now);
+        }
+        Checked = true;
+    });
+    EXPECT_FALSE(TConfirmationBox::Ask(&Main, "Confirmation", "Voulez-vous quitter le jeux ?",
+                                       Pictures::QuestionMark));
+    EXPECT_TRUE(Checked);
 }
 
 TEST_F(HighDensity, AChangeOfItsScreensRatioInPlaceDrawsEverythingAgain)
