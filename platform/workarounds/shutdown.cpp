@@ -29,8 +29,13 @@ bool TShutdownGuard::DeadlockPossible(QStringView Platform, const QVersionNumber
 
 bool TShutdownGuard::Arm(int Status)
 {
-    if (!DeadlockPossible(QGuiApplication::platformName(),
-                          QVersionNumber::fromString(QLatin1String(qVersion()))))
+    return Arm(Status, QGuiApplication::platformName(),
+               QVersionNumber::fromString(QLatin1String(qVersion())));
+}
+
+bool TShutdownGuard::Arm(int Status, QStringView Platform, const QVersionNumber &Qt)
+{
+    if (!DeadlockPossible(Platform, Qt))
         return false;
     ExitStatus = Status;
     std::signal(SIGALRM, EndNow);

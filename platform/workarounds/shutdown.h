@@ -34,6 +34,8 @@ public:
     // deadlock, on the application's platform and the Qt it runs with;
     // true when armed. The application object must still be there.
     bool Arm(int Status);
+    // The same, for the platform and the Qt given.
+    bool Arm(int Status, QStringView Platform, const QVersionNumber &Qt);
 
     // Where the teardown can deadlock: a platform of Qt's Wayland client
     // ("wayland", "wayland-egl"...) with Qt 6.4.
