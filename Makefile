@@ -7,7 +7,7 @@
 # `make run` and `make test` run install-deps again themselves (it does
 # nothing when all is there), then configure and build.
 
-.PHONY: run test test-on build build-sanitize deps bench pictures heading-outlines package reproducible clean
+.PHONY: run test test-on build build-sanitize deps bench pictures heading-outlines package test-installed reproducible clean
 
 run: build
 	./build/default/ui/Colvane4
@@ -40,6 +40,12 @@ bench: build
 # others), in build/package: colvane4_<version>_<arch>.deb
 package: deps
 	./scripts/build-package build/package
+
+# The package `make package` built, installed in a fresh root of this
+# Debian release and tested there by its autopkgtest (debian/tests). Needs
+# root (runs through sudo otherwise).
+test-installed: deps
+	./scripts/test-installed build/package
 
 # The package, then a second build of it in another folder, at another
 # time, which must give the same packages to the bit.

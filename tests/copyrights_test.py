@@ -20,8 +20,9 @@
 #
 #     copyrights_test.py SOURCE_TREE
 #
-# The files are git's, so outside a clone (an unpacked source package)
-# there is nothing to stand on, and the check is skipped (status 77).
+# The files are git's, so outside a clone (an unpacked source package,
+# even one unpacked inside a clone) there is nothing to stand on, and the
+# check is skipped (status 77).
 import fnmatch
 import os
 import re
@@ -30,10 +31,10 @@ import sys
 
 os.chdir(sys.argv[1])
 try:
-    in_clone = subprocess.run(["git", "rev-parse", "--is-inside-work-tree"], capture_output=True).returncode == 0
+    top = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True).stdout.strip()
 except FileNotFoundError:  # no git here
-    in_clone = False
-if not in_clone:
+    top = ""
+if not top or os.path.realpath(top) != os.path.realpath("."):
     print("not a git clone: the files' copyrights are not checked here")
     sys.exit(77)
 

@@ -6,11 +6,12 @@
 # Every file of the game says its copyright and licence the REUSE way
 # (`reuse lint`): a file added without them fails here, and
 # scripts/annotate-licences gives them. $1 is the source tree. Its files
-# are git's, so outside a clone (an unpacked source package) there is
-# nothing to stand on, and the check is skipped.
+# are git's, so outside a clone (an unpacked source package, even one
+# unpacked inside a clone) there is nothing to stand on, and the check is
+# skipped.
 set -u
 cd "$1" || exit 1
-if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" != "$(pwd -P)" ]; then
     echo "not a git clone: the files' licences are not checked here"
     exit 77
 fi

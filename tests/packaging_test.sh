@@ -7,11 +7,14 @@
 # Checks of what the game installs, one check a call:
 #
 #     packaging_test.sh CHECK BUILD_DIR WORK_DIR
+#     packaging_test.sh CHECK --installed WORK_DIR
 #
 # install    installs into WORK_DIR/root (DESTDIR, prefix /usr) and compares
-#            the installed files with packaging/installed-files.txt
+#            the installed files with packaging/installed-files.txt; with
+#            --installed, finds each of them installed on the system
 # validate   the menu entry and the AppStream metadata pass Debian's
-#            validators without an error or a warning
+#            validators without an error or a warning, but AppStream
+#            1.0's for the homepage the game does not have
 # french     the menu entry's keys are English with French translations,
 #            and their French texts follow French typography
 # icons      each installed icon has the size its folder names
@@ -20,19 +23,28 @@
 #            Qt's, and the three exit statuses
 # launch     the menu entry's Exec line, run from the install tree, opens
 #            the game's window (the smoke test)
-# The checks after install read WORK_DIR/root.
+# The checks after install read WORK_DIR/root; with --installed, the
+# system's own files, as the game's package installed them (its
+# autopkgtest, debian/tests).
 set -u
 CHECK=$1
 BUILD=$2
 WORK=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$WORK/root
+[ "$BUILD" = --installed ] && ROOT=
 APP_ID=fr.colvane.colvane4
 fail() { echo "packaging: $CHECK: $*" >&2; exit 1; }
 files_below() { (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort); }
 
 case $CHECK in
 install)
+    if [ "$BUILD" = --installed ]; then
+        while read -r F; do
+            [ -e "/usr/$F" ] || fail "/usr/$F is not installed"
+        done <"$HERE/packaging/installed-files.txt"
+        exit 0
+    fi
     rm -rf "$ROOT"
     DESTDIR=$ROOT cmake --install "$BUILD" --prefix /usr >"$WORK/install.log" 2>&1 ||
         { cat "$WORK/install.log"; fail "cmake --install failed"; }
@@ -51,13 +63,17 @@ validate)
     # same file they differ from release to release. The developer is named
     # in the current form, <developer id><name>: AppStream 1.0 (Debian 13)
     # calls the older <developer_name> deprecated, while 0.16 (Debian 12),
-    # older than the new form, calls <developer> an unknown tag; each says
-    # so as an info. One warning is expected, from AppStream 1.0 only: the
-    # game has no homepage, so the metadata names none.
-    ISSUES=$(echo "$OUT" | grep -E '^(E|W):' | grep -v -e ': url-homepage-missing$')
-    [ -z "$ISSUES" ] || fail "appstreamcli reports: $ISSUES"
-    echo "$OUT" | grep -q '^✔ Validation was successful' || echo "$OUT" | grep -qx 'W: .*: url-homepage-missing' ||
-        fail "appstreamcli failed"
+    # older than the new form, calls <developer> an unknown tag, as an info.
+    # One warning is expected, from AppStream 1.0 (Debian 13) on, and from
+    # it only: the game has no homepage, so the metadata names none.
+    EXPECTED=
+    APPSTREAM=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+    if dpkg --compare-versions "$APPSTREAM" ge 1.0; then
+        EXPECTED="W: $APP_ID:~: url-homepage-missing"
+    fi
+    ISSUES=$(echo "$OUT" | grep -E '^(E|W):')
+    [ "$ISSUES" = "$EXPECTED" ] ||
+        fail "appstreamcli $APPSTREAM reports: ${ISSUES:-nothing}; expected: ${EXPECTED:-nothing}"
     ;;
 french)
     # French typography in the menu entry's and the metadata's French
@@ -79,9 +95,9 @@ french)
     ;;
 icons)
     COUNT=0
-    for DIR in "$ROOT"/usr/share/icons/hicolor/*x*; do
-        SIZE=$(basename "$DIR")
-        GOT=$(identify -format '%wx%h' "$DIR/apps/$APP_ID.png") || fail "cannot read the $SIZE icon"
+    for ICON in "$ROOT"/usr/share/icons/hicolor/*x*/apps/$APP_ID.png; do
+        SIZE=$(basename "$(dirname "$(dirname "$ICON")")")
+        GOT=$(identify -format '%wx%h' "$ICON") || fail "cannot read the $SIZE icon"
         [ "$GOT" = "$SIZE" ] || fail "the icon in $SIZE is $GOT"
         COUNT=$((COUNT + 1))
     done
