@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -418,6 +419,63 @@ TEST_F(Accessibility, AColumnsPressPlaysItAsAClickAtItsCentre)
     EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{4, 3}));
     EXPECT_EQ(Inside(Main).GameEngine1.GetCell({4, 1}), 0);
     EXPECT_EQ(Boxes.Seen.size(), 1u);
+}
+
+TEST_F(Accessibility, OneRequestOfAToolPlaysOneMove)
+{
+    // A screen reader clicks the column with the pointer, and when it
+    // believes that click missed, clicks a pixel away, then presses the
+    // column: one request, one move, in whatever order the game gets them.
+    QAccessibleInterface *Grid = Accessible(Inside(Main).GrilleImage);
+    const auto Count = [&](int Column) {
+        int Pieces = 0;
+        while (Pieces < 6 && Inside(Main).GameEngine1.GetCell({Column, Pieces + 1}) != 0)
+            ++Pieces;
+        return Pieces;
+    };
+    // The second click of a double-click, as the desktop delivers it: a
+    // press that is a double-click, and its release.
+    const auto SecondClick = [&](QPoint At) {
+        TImage *Control = Inside(Main).GrilleImage;
+        QTest::mouseMove(Control, At);
+        QTest::mousePress(Control, Qt::LeftButton, Qt::NoModifier, At);
+        QMouseEvent Double(QEvent::MouseButtonDblClick, QPointF(At), Control->mapToGlobal(QPointF(At)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Control, &Double);
+        QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, At);
+    };
+    // Its click at the column's middle, its second one a pixel away (a
+    // double-click), then its press.
+    ClickGrid(Main, 2 * 41 + 20, 120);
+    SecondClick(QPoint(2 * 41 + 21, 120));
+    Press(Grid->child(2));
+    EXPECT_EQ(Count(3), 1) << "the click and the press of one request";
+    GrowPiece(Main);
+    // The press handled between its two clicks.
+    ClickGrid(Main, 2 * 41 + 20, 100);
+    Press(Grid->child(2));
+    SecondClick(QPoint(2 * 41 + 21, 100));
+    EXPECT_EQ(Count(3), 2);
+    GrowPiece(Main);
+
+    // Anything else done since the click makes the press a request of its
+    // own, which plays.
+    ClickGrid(Main, 4 * 41 + 20, 120);
+    Press(Grid->child(5)); // another column
+    EXPECT_EQ(Count(5), 1);
+    EXPECT_EQ(Count(6), 1);
+    ClickGrid(Main, 4 * 41 + 20, 120);
+    QTest::mouseMove(Inside(Main).GrilleImage, QPoint(6 * 41 + 20, 120)); // the pointer moved on
+    Press(Grid->child(4));
+    EXPECT_EQ(Count(5), 3);
+    ClickGrid(Main, 4 * 41 + 20, 120);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift); // a key
+    Press(Grid->child(4));
+    EXPECT_EQ(Count(5), 5);
+    // Presses alone each play, pressed as often as a tool likes.
+    Press(Grid->child(0));
+    Press(Grid->child(0));
+    EXPECT_EQ(Count(1), 2);
 }
 
 TEST_F(Accessibility, APressDoesNothingWhereAClickWouldNot)

@@ -121,6 +121,30 @@ def main():
     pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description")
 
+    # What a screen reader says unasked: where the focus goes (by the name
+    # of what gets it), and what the game announces, from Qt 6.8 through
+    # the announcement, before through a notification shown.
+    told = []
+
+    def heard(event):
+        try:
+            app = event.source.get_application()
+            if not app or app.name != "Colvane4":
+                return
+            if event.type.startswith("object:state-changed:focused"):
+                if event.detail1:
+                    told.append(("focus", event.source.name))
+            elif event.type.startswith("object:state-changed:showing"):
+                if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    told.append(("said", event.source.name))
+            elif event.type.startswith("object:announcement"):
+                told.append(("said", event.any_data))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "object:state-changed:showing",
+                                           "object:announcement")
+
     log = tempfile.TemporaryFile()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     game = start([GAME], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -295,11 +319,87 @@ def main():
         within(lambda: named(main_window, "Parties : 2"), "Nouveau to start game 2")
         check(fresh(columns[3]).name == "Colonne 4 : vide", "a press after a win played nothing")
 
+        # One request of a screen reader plays one move. Orca clicks the
+        # column with the pointer (real clicks, through the X server), and
+        # when it believes its click missed, clicks again a pixel away, then
+        # presses the column: Brudo's one piece lands in column 5.
+        cx, cy = left + 21 + 41 * 4 + 20, top + 121 + 123
+        subprocess.run(["xdotool", "mousemove", str(cx), str(cy), "click", "1",
+                        "mousemove", str(cx + 1), str(cy), "click", "1"], check=True)
+        press(columns[4])
+        # Events come in order: once a later move has been seen, all of the
+        # request has been handled.
+        subprocess.run(["xdotool", "mousemove", str(left + 21 + 20), str(top + 121 + 20)], check=True)
+        within(lambda: fresh(pointed()).name == "Case pointée : X = 1 , Y = 6", "the move after the request")
+        check(fresh(columns[4]).name == "Colonne 5 : Brudo",
+              "one request, one move: %r" % fresh(columns[4]).name)
+
         # The names dialog opens and, closed, leaves the tree.
         press(named(main_window, "Options"))
         dialog = within(lambda: next((w for w in windows() if w.name == "Paramètres"), None), "the names dialog")
         press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Annuler"))
         within(lambda: len(windows()) == 1, "the names dialog to leave the tree")
+
+        # The game played with keys alone, as a screen reader's user plays
+        # it: the window gets the keyboard, as a desktop gives it.
+        window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Colvane 4"],
+                                   capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+
+        def key(*keys):
+            # Each key once the last has been heard of: what it made the
+            # game tell arrives before the next is sent.
+            for k in keys:
+                subprocess.run(["xdotool", "key", k], check=True)
+
+        def told_since(start, what):
+            return [t for t in told[start:] if t[0] == what]
+
+        # On the column chosen last, the one played: 5.
+        within(lambda: ("focus", "Colonne 5 : Brudo") in told, "the focus on column 5")
+        mark = len(told)
+        key("Home")
+        within(lambda: ("focus", "Colonne 1 : vide") in told[mark:], "Home to focus column 1")
+        key("Right")
+        within(lambda: ("focus", "Colonne 2 : vide") in told[mark:], "Right to focus column 2")
+        # Tamsel in column 2 four times, Brudo in column 6 between: each
+        # drop is said once, where the piece landed and who plays next.
+        moves = [("2", "Tamsel en colonne 2, ligne 1, au tour de Brudo"),
+                 ("6", "Brudo en colonne 6, ligne 1, au tour de Tamsel"),
+                 ("2", "Tamsel en colonne 2, ligne 2, au tour de Brudo"),
+                 ("6", "Brudo en colonne 6, ligne 2, au tour de Tamsel"),
+                 ("2", "Tamsel en colonne 2, ligne 3, au tour de Brudo"),
+                 ("6", "Brudo en colonne 6, ligne 3, au tour de Tamsel")]
+        for column, said in moves:
+            # The column chosen: its focus told, or, chosen already, its
+            # name said again.
+            mark = len(told)
+            key(column)
+            within(lambda: len(told) > mark, "column %s to be told" % column)
+            mark = len(told)
+            key("space")
+            within(lambda: told_since(mark, "said"), "the drop in column %s to be said" % column)
+            # C reads the column: once it is said, all the drop said is in.
+            key("c")
+            within(lambda: len(told_since(mark, "said")) >= 2, "C to read column %s" % column)
+            drop = told_since(mark, "said")[:-1]
+            check(drop == [("said", said)], "one announcement for the drop in column %s: %s" % (column, drop))
+        mark = len(told)
+        # The winning drop: the box, as an alert, says it.
+        key("2", "space")
+        alert = within(lambda: next((w for w in windows() if w.getRole() == pyatspi.ROLE_ALERT), None),
+                       "the result box after the keys' win")
+        check("Bravo : Tamsel ! " in texts(alert), "the keys' win read from its alert: %s" % texts(alert))
+        check(not told_since(mark, "said"), "the winning drop is told by its box alone: %s" % told_since(mark, "said"))
+        within(lambda: any(t == ("focus", "OK") for t in told[mark:]), "the focus on the box's OK")
+        key("Return")
+        within(lambda: len(windows()) == 1, "Return to close the result box")
+        within(lambda: told[-1:] == [("focus", "Colonne 2 : Tamsel, Tamsel, Tamsel, Tamsel")],
+               "the focus back on column 2, and told")
+        mark = len(told)
+        key("ctrl+n")
+        within(lambda: ("said", "Nouvelle partie, au tour de Brudo") in told[mark:], "Ctrl+N to start game 3")
+        within(lambda: named(main_window, "Parties : 3"), "the games counter to read 3")
 
         # No isolates anywhere in the window's texts.
         check(not any("\u2068" in t or "\u2069" in t for t in texts(main_window)), "no isolates in the window")

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -58,9 +59,13 @@ bool TakesClicks(const QWidget *Control)
 // A press as the click it stands for, at a point of the control or
 // anywhere on it. Queued: the tool's request is answered first, and the
 // click then runs as the mouse's would, a box it opens with its own loop.
-void Press(TMouseControl *Control, std::optional<QPoint> At)
+// Made, a click the tool made itself (Repeated says, once the events that
+// came before the press have been handled) is not made again.
+void Press(TMouseControl *Control, std::optional<QPoint> At, std::function<bool()> Repeated = {})
 {
-    QTimer::singleShot(0, Control, [Control, At] {
+    QTimer::singleShot(0, Control, [Control, At, Repeated = std::move(Repeated)] {
+        if (Repeated && Repeated())
+            return;
         if (!TakesClicks(Control))
             return;
         if (At) { // the pointer moves there as the mouse would bring it
@@ -143,7 +148,8 @@ public:
     void doAction(const QString &Action) override
     {
         if (isValid() && Action == pressAction())
-            Press(Control(), Parts->Place(Index).center());
+            Press(Control(), Parts->Place(Index).center(),
+                  [Parts = Parts, Index = Index] { return Parts && Parts->RepeatsTheLastClick(Index); });
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -324,6 +330,48 @@ void InstallAccessibility()
 TAccessibleParts::TAccessibleParts(TMouseControl *Control, const QList<QRect> &Places)
     : QObject(Control), FPlaces(Places), FNames(Places.size())
 {
+    // What the pointer and the keyboard do, wherever they do it.
+    qApp->installEventFilter(this);
+}
+
+qsizetype TAccessibleParts::PartAt(QPointF At) const
+{
+    for (qsizetype Index = 0; Index < FPlaces.size(); ++Index)
+        if (QRectF(FPlaces[Index]).contains(At))
+            return Index;
+    return -1;
+}
+
+bool TAccessibleParts::eventFilter(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // A click, or the second one of a double-click, on the control.
+        if (Watched == Control() && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+            FClicked = PartAt(static_cast<QMouseEvent *>(Event)->position());
+        break;
+    case QEvent::MouseMove:
+        if (Watched == Control() && FClicked >= 0 &&
+            PartAt(static_cast<QMouseEvent *>(Event)->position()) != FClicked)
+            FClicked = -1;
+        break;
+    case QEvent::Leave:
+        if (Watched == Control())
+            FClicked = -1;
+        break;
+    case QEvent::KeyPress:
+        FClicked = -1;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool TAccessibleParts::RepeatsTheLastClick(qsizetype Index)
+{
+    return std::exchange(FClicked, -1) == Index;
 }
 
 TMouseControl *TAccessibleParts::Control() const
@@ -399,8 +447,8 @@ private:
     QString Text;
 };
 
-// The last notices a window gave: the newest, and the one before it, which
-// a tool may still be reading. Older ones go.
+// The last notices a window gave, which a tool may still be reading; older
+// ones go.
 class TNotices : public QObject {
 public:
     static constexpr const char *Name = "colvane-notices";
@@ -421,7 +469,7 @@ public:
     {
         auto *Notice = new TAccessibleNotice(Window, Text);
         Ids.push_back(QAccessible::registerAccessibleInterface(Notice));
-        if (Ids.size() > 2)
+        if (Ids.size() > 4)
             QAccessible::deleteAccessibleInterface(Ids.takeFirst());
         return Notice;
     }

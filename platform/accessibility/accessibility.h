@@ -16,6 +16,12 @@
 //   (the grid's columns): a press is the click a player could make there,
 //   run from the event loop once the tool's request has been answered, so
 //   that a box it opens waits for its player without holding the tool;
+// - one request of a tool clicks once: a screen reader clicks with the
+//   pointer first, and presses only when it believes its click missed
+//   (Orca does when the pointer has not moved yet as it looks), so a press
+//   on the part where the pointer has just clicked, with nothing else done
+//   since (no motion out of it, no key, no other press), is that click
+//   again and does nothing;
 // - a control whose parts take the keyboard has its focus on one of them,
 //   the current one, and the tools follow it from part to part;
 // - the application lists the windows that are shown, never a hidden one;
@@ -66,10 +72,20 @@ public:
     // The parts a control declares, if any.
     static TAccessibleParts *Of(const QWidget *Control);
 
+    // Whether a press on a part stands for a click the pointer has just
+    // made there (see above); asking forgets that click.
+    bool RepeatsTheLastClick(qsizetype Index);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
+    qsizetype PartAt(QPointF At) const;
+
     QList<QRect> FPlaces;
     QStringList FNames;
     qsizetype FCurrent = 0;
+    qsizetype FClicked = -1; // where the pointer last clicked, with nothing done since
 };
 
 // Says something to the player through the screen reader: from Qt 6.8 as
