@@ -68,6 +68,7 @@ void TBoardAnimation::ChangeRatio(const QImage &GridPicture, double Ratio)
     EmptyGridBitmap = PictureMemory::Converted(GridPicture, QImage::Format_RGB32);
     SpriteBitmap = PictureMemory::NewPicture(FGeometry.FrameSize, FGeometry.FrameSize, QImage::Format_RGB32);
     DropPosition = FGeometry.CellToPixel(DropCell);
+    FinishedLooks = {};
     Redraw();
 }
 
@@ -178,13 +179,23 @@ void TBoardAnimation::DrawCell(TPoint Cell)
             DrawFrames(Look, Player, 0, Drawn(FrameIndex));
         } else if (LineCycling && InLine && !Timer1.Enabled()) {
             // Cycling: the finished look, then the frames of this cycle.
-            DrawFrames(Look, Player, 0, Pieces::FrameCount);
+            Look = FinishedLook(Player, Look);
             DrawFrames(Look, Player, 0, Drawn(FrameIndex));
         } else {
-            DrawFrames(Look, Player, 0, Pieces::FrameCount);
+            Look = FinishedLook(Player, Look);
         }
     }
     Paste(BoardBitmap, Look, At);
+}
+
+const QImage &TBoardAnimation::FinishedLook(std::int32_t Player, const QImage &Interior)
+{
+    QImage &Look = FinishedLooks[Player == 1 ? 0 : 1];
+    if (Look.isNull()) {
+        Look = Interior;
+        DrawFrames(Look, Player, 0, Pieces::FrameCount);
+    }
+    return Look;
 }
 
 void TBoardAnimation::DrawFrames(QImage &Cell, std::int32_t Player, std::int32_t From, std::int32_t To)

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -101,6 +102,9 @@ private:
     // Draws a cell as the game stands: its interior, then the frames its
     // piece shows, bottom first.
     void DrawCell(TPoint Cell);
+    // A player's finished piece over a cell's interior. Every interior is
+    // the same white square, so the look is drawn once for each ratio.
+    const QImage &FinishedLook(std::int32_t Player, const QImage &Interior);
     // Draws frames [From, To) of a player's piece over Cell's picture.
     void DrawFrames(QImage &Cell, std::int32_t Player, std::int32_t From, std::int32_t To);
     // Fills SpriteBitmap with a player's frame over white; a frame index
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<QImage> ComposedBitmap;
     QImage SpriteBitmap;
     QImage FPicture;
+    std::array<QImage, 2> FinishedLooks; // players 1 and 2, at the ratio
 
     TPoint DropCell{0, 0};
     QPoint DropPosition{0, 0};
