@@ -8,9 +8,9 @@
 # close requests arrive as on a desktop), plays with a real pointer, checks
 # the screen, asks to close with Alt+F4 and refuses, asks through
 # "Quitter" and sends another close request while its box is open, refuses
-# again, then quits through "Quitter" and expects the program to end with
-# status 0; started again, it ends with status 0 when another program
-# destroys its window.
+# again, is minimised and shown again and plays on, then quits through
+# "Quitter" and expects the program to end with status 0; started again,
+# it ends with status 0 when another program destroys its window.
 #
 # Every step waits, with a bound, for what a player would wait for: the
 # window on screen and active before the first click, the piece drawn
@@ -87,6 +87,24 @@ make_active "$WIN" || fail "the game window did not get the focus back after Esc
 xdotool mousemove --window "$WIN" 80 347 click 1
 within 100 shows 80 345 ! "$WHITE" || fail "after Esc, no piece in cell (2, 1): the game did not go on"
 confirmation_gone || fail "the close request from outside asked a second time"
+
+# Minimised, the window is unmapped, not destroyed: the game stays, and
+# once the window is shown again, back where it was (the window manager
+# slides it there), it plays on (column 3: player 1's piece).
+corner() { xwininfo -id "$WIN" 2>/dev/null | sed -n 's/.*Absolute upper-left [XY]: *//p' | tr '\n' ' '; }
+WAS=$(corner)
+xdotool windowminimize "$WIN"
+iconic() { xprop -id "$WIN" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+within 100 iconic || { gone && fail "minimising the window ended the game"; fail "the window was not minimised"; }
+xdotool set_num_desktops 2
+within 100 sh -c 'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 2$"' || fail "the window manager did not answer"
+gone && fail "minimising the window ended the game"
+xdotool windowactivate "$WIN" 2>/dev/null
+make_active "$WIN" || fail "the minimised window did not come back"
+back() { xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable' && [ "$(corner)" = "$WAS" ]; }
+within 100 back || fail "the minimised window is not shown again where it was: at $(corner), not $WAS"
+xdotool mousemove --window "$WIN" 122 347 click 1
+within 100 shows 121 335 "$CROSS" || fail "after the window came back, cell (3, 1) shows $LAST, not player 1's piece"
 
 # "Quitter", then Enter: "Oui" is the default.
 make_active "$WIN" || fail "the game window did not get the focus back"
