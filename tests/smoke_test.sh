@@ -8,9 +8,10 @@
 # close requests arrive as on a desktop), plays with a real pointer, checks
 # the screen, asks to close with Alt+F4 and refuses, asks through
 # "Quitter" and sends another close request while its box is open, refuses
-# again, is minimised and shown again and plays on, then quits through
-# "Quitter" and expects the program to end with status 0; started again,
-# it ends with status 0 when another program destroys its window.
+# again, is minimised and shown again, moved partly off the screen, and
+# plays on, then quits through "Quitter" and expects the program to end
+# with status 0; started again, it ends with status 0 when another program
+# destroys its window.
 #
 # Every step waits, with a bound, for what a player would wait for: the
 # window on screen and active before the first click, the piece drawn
@@ -105,6 +106,31 @@ back() { xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable' && [ 
 within 100 back || fail "the minimised window is not shown again where it was: at $(corner), not $WAS"
 xdotool mousemove --window "$WIN" 122 347 click 1
 within 100 shows 121 335 "$CROSS" || fail "after the window came back, cell (3, 1) shows $LAST, not player 1's piece"
+
+# Moved partly off the screen, after the window manager framed it, the
+# window stays where it was put (judged ten times over a second), and
+# plays on there (column 5: player 2's piece).
+xdotool windowmove "$WIN" -100 300
+moved() { C=$(corner); [ "${C%% *}" -lt 0 ]; }
+within 100 moved || fail "the window did not move partly off the screen: at $(corner)"
+PUT=$(corner)
+I=0
+while [ "$I" -lt 10 ]; do
+    sleep 0.1
+    [ "$(corner)" = "$PUT" ] || fail "the window moved back from where it was put: at $(corner), not $PUT"
+    I=$((I + 1))
+done
+xdotool mousemove --window "$WIN" 205 347 click 1
+# The X server gives no picture of a window partly off the screen: the
+# cell is read from the screen's.
+on_screen() {
+    import -window root "$WORK/root.png" 2>/dev/null || return 1
+    set -- $PUT
+    LAST=$(convert "$WORK/root.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
+        -crop "1x1+$(($1 + 203))+$(($2 + 345))" info:)
+    [ "$LAST" != "$WHITE" ]
+}
+within 100 on_screen || fail "no piece in cell (5, 1) on the moved window: $LAST"
 
 # "Quitter", then Enter: "Oui" is the default.
 make_active "$WIN" || fail "the game window did not get the focus back"
