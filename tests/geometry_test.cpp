@@ -52,7 +52,6 @@ TEST_P(PixelToCellTable, MapsToTheCellUnderThePixel)
 {
     const PixelCase &C = GetParam();
     EXPECT_EQ(TGridGeometry(1).PixelToCell(C.X, C.Y), C.Cell);
-    EXPECT_EQ(TGridGeometry(1).PixelToCell(C.X, C.Y), C.Cell) << "the grid as drawn at ratio 1";
 }
 
 // clang-format off
@@ -103,14 +102,21 @@ TEST(PixelToCell, EveryPixelOfThePictureMapsOntoTheBoard)
 TEST(DeviceGrid, AtRatioOneIsThePictureItself)
 {
     const TGridGeometry D(1);
-    const TGridGeometry G(1);
     EXPECT_EQ(D.Width, 288);
     EXPECT_EQ(D.Height, 247);
     EXPECT_EQ(D.LineWidth, 1);
     EXPECT_EQ(D.FrameSize, 40);
+    EXPECT_EQ(D.InWindow, (QPoint{21, 121}));
+    for (std::int32_t Line = 0; Line <= 7; ++Line)
+        EXPECT_EQ(D.ColumnLines[Line], 41 * Line) << "vertical line " << Line;
+    for (std::int32_t Line = 0; Line <= 6; ++Line)
+        EXPECT_EQ(D.RowLines[Line], 41 * Line) << "horizontal line " << Line;
+    // The design's pitch of 41, rows from the bottom of a 247-pixel picture,
+    // on the board and off it.
     for (std::int32_t Column = -2; Column <= 9; ++Column)
         for (std::int32_t Row = -2; Row <= 8; ++Row)
-            ASSERT_EQ(D.CellToPixel({Column, Row}), G.CellToPixel(Column, Row)) << Column << ", " << Row;
+            ASSERT_EQ(D.CellToPixel({Column, Row}), (QPoint{41 * (Column - 1) + 1, 247 - 41 * Row}))
+                << Column << ", " << Row;
 }
 
 class DeviceGridAtRatio : public ::testing::TestWithParam<double> {};
