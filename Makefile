@@ -7,7 +7,8 @@
 # `make run` and `make test` run install-deps again themselves (it does
 # nothing when all is there), then configure and build.
 
-.PHONY: run test test-on build build-sanitize deps bench pictures heading-outlines package test-installed reproducible clean
+.PHONY: run test test-on build build-sanitize deps deps-windows bench pictures heading-outlines package test-installed \
+	reproducible windows test-windows reproducible-windows clean
 
 run: build
 	./build/default/ui/Colvane4
@@ -52,6 +53,24 @@ test-installed: deps
 reproducible: package
 	./scripts/check-reproducible build/package
 
+# The Windows program and its installer, cross-built from Debian's
+# packages and Debian's Qt source (built once, in build/windows-qt):
+# build/windows/Colvane4.exe and build/windows/Colvane4-<version>-setup.exe.
+windows: deps-windows
+	./scripts/build-windows build/windows
+
+# Every portable test of the suite against the Windows build, run under
+# Wine (ctest's emulator), and the Windows program's own: its command line,
+# a real window under Wine in Xvfb, its installer.
+test-windows: deps-windows
+	./scripts/build-windows build/windows --all
+	ctest --preset windows
+
+# The Windows program and its installer built a second time, elsewhere,
+# later: the same bytes.
+reproducible-windows: windows
+	./scripts/check-windows-reproducible build/windows
+
 pictures: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default --target redraw-pictures
@@ -65,6 +84,9 @@ heading-outlines: deps
 
 deps:
 	./scripts/install-deps
+
+deps-windows:
+	./scripts/install-deps --windows
 
 build: deps
 	cmake --preset default >/dev/null

@@ -17,10 +17,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace testing_window;
 
@@ -101,6 +104,21 @@ TEST_F(NamesDialog, IsBuiltHiddenAsDesigned)
     EXPECT_TRUE(Inside(Param).txtPlayer1->text().isEmpty());
     EXPECT_EQ(Inside(Param).cmdOk->geometry(), QRect(126, 136, 75, 25));
     EXPECT_EQ(Inside(Param).txtPlayer2->geometry(), QRect(80, 60, 185, 21));
+}
+
+// Qt's own texts are French too, wherever the game runs: a name's edit
+// offers its standard commands in French (Qt's French catalogue, which the
+// Windows program carries inside it).
+TEST_F(NamesDialog, AnEditOffersQtsOwnCommandsInFrench)
+{
+    std::unique_ptr<QMenu> Menu(Inside(Param).txtPlayer1->createStandardContextMenu());
+    QStringList Commands;
+    for (const QAction *Action : Menu->actions())
+        if (!Action->isSeparator())
+            Commands << Action->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(Commands.contains("Cop&ier")) << Commands.join(", ").toStdString();
+    EXPECT_TRUE(Commands.contains("Co&ller")) << Commands.join(", ").toStdString();
+    EXPECT_TRUE(Commands.contains("Tout sélectionner")) << Commands.join(", ").toStdString();
 }
 
 TEST_F(NamesDialog, OkShowsAGreenCheckMark)

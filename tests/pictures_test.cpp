@@ -521,6 +521,13 @@ TEST(Pictures, TheQuestionMarkAtRatio1IsOnWholePixels)
     EXPECT_GT(Opaque, 200) << "the balloon and its mark";
 }
 
+// The program is named as it was started: on Windows, with its extension.
+#ifdef _WIN32
+#define THIS_PROGRAM "pictures_tests\\.exe"
+#else
+#define THIS_PROGRAM "pictures_tests"
+#endif
+
 // A picture whose memory cannot be had ends the game with one French line
 // and the status 1, whichever thread draws it (the grid is drawn on a
 // thread of its own at start-up away from ratio 1), instead of drawing
@@ -529,9 +536,8 @@ TEST(Pictures, TheQuestionMarkAtRatio1IsOnWholePixels)
 TEST(PicturesDeathTest, APictureThatCannotBeHadEndsTheGameWithOneFrenchLine)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        std::async(std::launch::async, [] { return Pictures::Grid(1e6); }).get(),
-        ::testing::ExitedWithCode(1),
-        "pictures_tests\u00a0: impossible de dessiner les images du jeu\u00a0: la mémoire manque pour "
-        "une image de 288000000 × 247000000 pixels\\.\n");
+    EXPECT_EXIT(std::async(std::launch::async, [] { return Pictures::Grid(1e6); }).get(),
+                ::testing::ExitedWithCode(1),
+                THIS_PROGRAM "\u00a0: impossible de dessiner les images du jeu\u00a0: la mémoire manque pour "
+                             "une image de 288000000 × 247000000 pixels\\.\n");
 }

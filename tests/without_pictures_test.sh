@@ -6,11 +6,12 @@
 
 # A game without its pictures must not start with blank boxes: it says
 # which pictures are missing on standard error and exits with a failure,
-# in every build type. $1 is the game built without its pictures.
+# in every build type. The arguments run the game built without its
+# pictures (through Wine, for the Windows build).
 set -u
 ERR=$(mktemp)
 trap 'rm -f "$ERR"' EXIT
-QT_QPA_PLATFORM=offscreen timeout 60 "$1" 2>"$ERR" >/dev/null
+QT_QPA_PLATFORM=offscreen timeout 60 "$@" 2>"$ERR" >/dev/null
 STATUS=$?
 if [ "$STATUS" -eq 0 ] || [ "$STATUS" -eq 124 ]; then
     echo "FAIL: the game started (status $STATUS)"; cat "$ERR"; exit 1

@@ -7,6 +7,7 @@
 #include "assets/pictures.h"
 #include "platform/application/application.h"
 #include "platform/application/screensettings.h"
+#include "platform/console/console.h"
 #include "platform/toplevel/messageboxes.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/startguard.h"
@@ -55,19 +56,14 @@ QString WriteError(int Error)
 // whole (the output closed, a full disk) fails, said on standard error.
 int Print(const TCommandLine &Line)
 {
-    const QByteArray Text = Line.Text.toUtf8();
     errno = 0;
-    const bool Written = std::fwrite(Text.constData(), 1, static_cast<std::size_t>(Text.size()), stdout) ==
-                             static_cast<std::size_t>(Text.size()) &&
-                         std::fflush(stdout) == 0;
-    if (Written)
+    if (WriteText(stdout, Line.Text))
         return EXIT_SUCCESS;
     const int Error = errno;
     const QString What =
         Line.Action == TCommandLine::ShowHelp ? QStringLiteral("l'aide") : QStringLiteral("la version");
-    std::fputs(qUtf8Printable(QStringLiteral("%1\u00a0: impossible d'écrire %2\u00a0: %3.\n")
-                                  .arg(Line.Program, What, WriteError(Error))),
-               stderr);
+    WriteText(stderr, QStringLiteral("%1\u00a0: impossible d'écrire %2\u00a0: %3.\n")
+                          .arg(Line.Program, What, WriteError(Error)));
     return EXIT_FAILURE;
 }
 
@@ -75,16 +71,13 @@ int Print(const TCommandLine &Line)
 
 int RunGame(int argc, char **argv)
 {
-    QStringList Arguments;
-    for (int I = 0; I < argc; ++I)
-        Arguments << QString::fromLocal8Bit(argv[I]);
-    const TCommandLine Line = ReadCommandLine(Arguments);
+    const TCommandLine Line = ReadCommandLine(ProgramArguments(argc, argv));
     switch (Line.Action) {
     case TCommandLine::ShowHelp:
     case TCommandLine::ShowVersion:
         return Print(Line);
     case TCommandLine::Refuse:
-        std::fputs(qUtf8Printable(Line.Text), stderr);
+        WriteText(stderr, Line.Text);
         return CommandLineRefused;
     case TCommandLine::Play:
         break;
@@ -113,9 +106,10 @@ int RunGame(int argc, char **argv)
     // Without its pictures the game would show blank boxes: say so and stop.
     const QStringList Missing = Pictures::Unreadable();
     if (!Missing.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ApplicationTitle()),
-                     qUtf8Printable(TApplication::tr("image intégrée manquante ou illisible : %1")
-                                        .arg(Missing.join(QStringLiteral(", ")))));
+        WriteText(stderr,
+                  QStringLiteral("%1: %2\n")
+                      .arg(ApplicationTitle(), TApplication::tr("image intégrée manquante ou illisible : %1")
+                                                   .arg(Missing.join(QStringLiteral(", ")))));
         Shutdown.Arm(EXIT_FAILURE);
         return EXIT_FAILURE;
     }

@@ -4,6 +4,10 @@
 
 #include "platform/workarounds/blockedclose.h"
 
+// X's alone: on Windows a window a modal box blocks takes no close request
+// at all, the system sends none.
+#ifndef _WIN32
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
@@ -65,11 +69,18 @@ private:
 
 } // namespace
 
+#endif
+
 bool PassOnBlockedCloseRequests(QWidget *Window)
 {
+#ifdef _WIN32
+    static_cast<void>(Window);
+    return false;
+#else
     const auto *X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!X11 || !X11->connection())
         return false;
     new TBlockedCloseWatch(Window, X11->connection());
     return true;
+#endif
 }

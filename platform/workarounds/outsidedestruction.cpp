@@ -4,9 +4,13 @@
 
 #include "platform/workarounds/outsidedestruction.h"
 
+#include <QGuiApplication>
+
+// X's alone: on Windows no program can destroy another's window.
+#ifndef _WIN32
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,6 +52,8 @@ private:
 
 } // namespace
 
+#endif
+
 bool OthersCanDestroyWindows(QStringView Platform)
 {
     return Platform == u"xcb";
@@ -55,8 +61,14 @@ bool OthersCanDestroyWindows(QStringView Platform)
 
 bool WhenDestroyedFromOutside(QWidget *Window, std::function<void()> Then)
 {
+#ifdef _WIN32
+    Q_UNUSED(Window);
+    Q_UNUSED(Then);
+    return false;
+#else
     if (!OthersCanDestroyWindows(QGuiApplication::platformName()))
         return false;
     new TDestructionWatch(Window, std::move(Then));
     return true;
+#endif
 }

@@ -6,6 +6,9 @@
 
 #include <QGuiApplication>
 
+// The deadlock is Qt's Wayland client's: Windows has none to guard against.
+#ifndef _WIN32
+
 #include <csignal>
 #include <unistd.h>
 
@@ -22,6 +25,8 @@ extern "C" void EndNow(int)
 
 } // namespace
 
+#endif
+
 bool TShutdownGuard::DeadlockPossible(QStringView Platform, const QVersionNumber &Qt)
 {
     return Platform.startsWith(u"wayland") && Qt.majorVersion() == 6 && Qt.minorVersion() == 4;
@@ -37,17 +42,24 @@ bool TShutdownGuard::Arm(int Status, QStringView Platform, const QVersionNumber 
 {
     if (!DeadlockPossible(Platform, Qt))
         return false;
+#ifdef _WIN32
+    Q_UNUSED(Status);
+    return false;
+#else
     ExitStatus = Status;
     std::signal(SIGALRM, EndNow);
     alarm(static_cast<unsigned>(FBound.count()));
     FArmed = true;
     return true;
+#endif
 }
 
 TShutdownGuard::~TShutdownGuard()
 {
+#ifndef _WIN32
     if (!FArmed)
         return;
     alarm(0);
     std::signal(SIGALRM, SIG_DFL);
+#endif
 }
