@@ -13,18 +13,13 @@
 run: build
 	./build/default/ui/Colvane4
 
-# Both presets, each built and run even when the other fails; the status
-# fails when either does.
+# Both presets, each built and run even when the other fails, each
+# reported with its time (scripts/run-steps); the status fails when either
+# does.
 test: deps
-	@passed=0; failed=0; report=; \
-	for preset in default sanitize; do \
-	    if cmake --preset $$preset >/dev/null && cmake --build --preset $$preset && ctest --preset $$preset; \
-	    then passed=$$((passed + 1)); report="$$report $$preset:passed"; \
-	    else failed=$$((failed + 1)); report="$$report $$preset:FAILED"; fi; \
-	done; \
-	echo "make test:$$report"; \
-	echo "presets: $$passed passed, $$failed failed"; \
-	[ $$failed -eq 0 ]
+	@./scripts/run-steps presets \
+	    default 'cmake --preset default >/dev/null && cmake --build --preset default && ctest --preset default' \
+	    sanitize 'cmake --preset sanitize >/dev/null && cmake --build --preset sanitize && ctest --preset sanitize'
 
 # The README's test command, then the package and lintian, in a fresh
 # minimal root of another Debian release, from a fresh clone of the
@@ -48,10 +43,11 @@ package: deps
 test-installed: deps
 	./scripts/test-installed build/package
 
-# The package, then a second build of it in another folder, at another
-# time, which must give the same packages to the bit.
-reproducible: package
-	./scripts/check-reproducible build/package
+# The package built twice, in two folders, at two times, which must give
+# the same packages to the bit. Neither build runs the suite: a package
+# built with the tests is the same as one built without them.
+reproducible: deps
+	./scripts/check-reproducible
 
 # The Windows program and its installer, cross-built from Debian's
 # packages and Debian's Qt source (built once, in build/windows-qt):
