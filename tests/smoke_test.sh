@@ -57,6 +57,16 @@ xdotool mousemove --window "$WIN" 41 347 click 1
 within 100 shows 39 335 "$CROSS" || fail "cell (1, 1) shows $LAST, not player 1's piece: the double-click played twice?"
 shows 245 304 "$WHITE" || fail "the double-click placed a second piece: cell (6, 2) shows $LAST"
 
+# A key marks the column it chooses (column 2, next to the one played),
+# and a click anywhere takes the mark away: on screen, not only in the
+# window's own picture.
+GREEN="0,255,0"
+shows 63 141 "$WHITE" || fail "column 2 is marked before any key: $LAST"
+xdotool key Right
+within 100 shows 63 141 "$GREEN" || fail "Right did not mark column 2: $LAST"
+xdotool mousemove --window "$WIN" 5 5 click 1
+within 100 shows 63 141 "$WHITE" || fail "a click did not take the mark away: $LAST"
+
 # Alt+F4 asks; Esc keeps the game. Keys go to whichever window is active,
 # so each waits until the intended one is.
 make_active "$WIN" || fail "the game window lost the focus"
