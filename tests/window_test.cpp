@@ -440,6 +440,8 @@ TEST_F(Window, ANewCaptionOrColourReachesTheScreen)
         std::function<void()> Change;
     };
     const auto PointAtACell = [&] { QTest::mouseMove(Inside(Main).GrilleImage, {100, 30}); };
+    const auto PointAtACommand = [&] { QTest::mouseMove(Inside(Main).cmdReset, {5, 5}); };
+    const auto PointAway = [&] { QTest::mouseMove(Inside(Main).GrilleImage, {5, 5}); };
     const Case Cases[] = {
         {"the pointed cell", Inside(Main).lbCurrentPosition, PointAtACell},
         {"a name", Inside(Main).lbPlayer1,
@@ -453,14 +455,8 @@ TEST_F(Window, ANewCaptionOrColourReachesTheScreen)
              QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
          }},
         // A command's colour, red under the mouse and black away.
-        {"a command under the mouse", Inside(Main).cmdReset,
-         [&] {
-             QTest::mouseMove(Inside(Main).cmdReset, {5, 5});
-         }},
-        {"a command the mouse left", Inside(Main).cmdReset,
-         [&] {
-             QTest::mouseMove(Inside(Main).GrilleImage, {5, 5});
-         }},
+        {"a command under the mouse", Inside(Main).cmdReset, PointAtACommand},
+        {"a command the mouse left", Inside(Main).cmdReset, PointAway},
     };
     for (const Case &C : Cases) {
         ASSERT_TRUE(Shown(C.Label)) << C.What << ": the screen differs before the change";
