@@ -9,12 +9,14 @@
 # speech server. Not part of the suite (Orca's words are its own and change
 # with its versions); a record for whoever changes what the game tells.
 #
-#     dbus-run-session -- python3 tests/orca/orca_transcript.py GAME PLAN [TRANSCRIPT]
+#     dbus-run-session -- /usr/bin/python3 tests/orca/orca_transcript.py GAME PLAN [TRANSCRIPT]
 #
 # PLAN is a file of steps, one a line ("#" starts a comment):
 #     key KEYS...     real key presses, as xdotool names them (Right, space,
 #                     ctrl+n, KP_Enter...), each followed by what Orca says
 #     type TEXT       text typed into the focused edit
+#     click NAME      a real click on the game's button of that name (as
+#                     Orca's own click is), the only pointer event
 #     window TITLE    waits until a window of that title is active
 #     gone TITLE      waits until no window has that title
 #     end             waits until the game has ended
@@ -138,6 +140,31 @@ def start_x():
     subprocess.run(["xdotool", "mousemove", "0", "0"])
 
 
+def button_middle(name):
+    """The middle, on the screen, of the game's shown push button named so."""
+    import pyatspi
+
+    def search(obj):
+        if obj is None:
+            return None
+        if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON and obj.name == name and \
+                obj.getState().contains(pyatspi.STATE_SHOWING):
+            return obj
+        for child in obj:
+            found = search(child)
+            if found is not None:
+                return found
+        return None
+
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Colvane4":
+            found = search(app)
+            if found is not None:
+                e = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                return e.x + e.width // 2, e.y + e.height // 2
+    raise SystemExit("orca transcript: no button %r" % name)
+
+
 def active_title():
     return run("xdotool", "getactivewindow", "getwindowname")
 
@@ -187,7 +214,7 @@ def main():
             text = f.read()
             logged[0] = f.tell()
         said, first = [], None
-        for match in re.finditer(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{", text, re.M | re.S):
+        for match in re.finditer(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)' ?[\[{]", text, re.M | re.S):
             h, m, sec, words = match.groups()
             at = int(h) * 3600 + int(m) * 60 + float(sec)
             first = at if first is None else first
@@ -229,6 +256,13 @@ def main():
             within(lambda: active_title() == rest, "the window %r" % rest)
         elif verb == "gone":
             within(lambda: not run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % rest), "%r to go" % rest)
+        elif verb == "click":
+            # A real click, as Orca's own is, at the middle of the game's
+            # button of that name.
+            x, y = button_middle(rest)
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+            lines.append("[clicks %s]" % rest)
+            lines += ["    " + s for s in settle()]
         elif verb == "end":
             within(lambda: game.poll() is not None, "the game to end")
             lines.append("[the game ended with status %d]" % game.returncode)
