@@ -93,8 +93,16 @@ TEST(CommandLineTexts, TheHelpNamesTheGamesOptionsAndPointsToQtsInTheManual)
 {
     const QString Help = Read({"--help"}, "colvane4").Text;
     for (const char *Says : {"Utilisation\u00a0: colvane4 [OPTION]...\n", "-h, --help", "-v, --version",
-                             "-platform", "-display", "-style", "-reverse", "«\u00a0man colvane4\u00a0»"})
+                             "-platform", "-style", "-reverse"})
         EXPECT_NE(Help.indexOf(QString::fromUtf8(Says)), -1) << Says << " in:\n" << Help.toStdString();
+#ifdef _WIN32
+    // Windows has no manual pages, and Qt's -display is X's.
+    for (const char *Says : {"man ", "-display"})
+        EXPECT_EQ(Help.indexOf(QString::fromUtf8(Says)), -1) << Says << " in:\n" << Help.toStdString();
+#else
+    for (const char *Says : {"-display", "«\u00a0man colvane4\u00a0»"})
+        EXPECT_NE(Help.indexOf(QString::fromUtf8(Says)), -1) << Says << " in:\n" << Help.toStdString();
+#endif
     for (const QString &Line : Help.split('\n'))
         EXPECT_LE(Line.size(), 80) << Line.toStdString();
 }

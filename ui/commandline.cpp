@@ -38,17 +38,26 @@ const char *const QtFlagOptions[] = {"reverse", "nograb", "dograb", "testability
 
 QString HelpText(const QString &Program)
 {
-    return QStringLiteral("Utilisation") + Colon + QStringLiteral(" %1 [OPTION]...\n").arg(Program) +
-           QStringLiteral("Ouvre Colvane 4, le jeu à deux où l'on aligne quatre pions dans une grille\n"
-                          "verticale.\n"
-                          "\n"
-                          "  -h, --help       affiche cette aide et quitte\n"
-                          "  -v, --version    affiche la version et quitte\n"
-                          "\n"
-                          "Les options de Qt valent aussi, par exemple -platform NOM, -display AFFICHAGE,\n"
+    const QString Usage =
+        QStringLiteral("Utilisation") + Colon + QStringLiteral(" %1 [OPTION]...\n").arg(Program) +
+        QStringLiteral("Ouvre Colvane 4, le jeu à deux où l'on aligne quatre pions dans une grille\n"
+                       "verticale.\n"
+                       "\n"
+                       "  -h, --help       affiche cette aide et quitte\n"
+                       "  -v, --version    affiche la version et quitte\n"
+                       "\n");
+#ifdef _WIN32
+    // Windows has no manual pages, and Qt's -display is X's.
+    return Usage +
+           QStringLiteral("Les options de Qt valent aussi, par exemple -platform NOM, -style STYLE ou\n"
+                          "-reverse.\n");
+#else
+    return Usage +
+           QStringLiteral("Les options de Qt valent aussi, par exemple -platform NOM, -display AFFICHAGE,\n"
                           "-style STYLE ou -reverse") +
            Colon + QStringLiteral(" voir ") + OpenQuote + QStringLiteral("man %1").arg(Program) + CloseQuote +
            QStringLiteral(".\n");
+#endif
 }
 
 QString VersionText()

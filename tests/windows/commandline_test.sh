@@ -30,6 +30,8 @@ printf '%s\n' "$OUT" | grep -q "GNU GPL version 3 ou ultérieure" || fail "--ver
 run "$@" --help
 [ "$STATUS" -eq 0 ] || fail "--help: status $STATUS, $ERR"
 printf '%s\n' "$OUT" | head -n 1 | grep -qx "Utilisation$NBSP: Colvane4.exe \[OPTION\]\.\.\." || fail "--help printed: $OUT"
+# Windows has no manual pages to send the player to.
+printf '%s\n' "$OUT" | grep -q "man " && fail "--help names a manual page: $OUT"
 
 run "$@" --foo
 [ "$STATUS" -eq 2 ] || fail "--foo: status $STATUS, not 2"
