@@ -100,6 +100,36 @@ TEST(KeyMap, SpaceOrEnterPressesACommand)
     EXPECT_EQ(CommandKey(Qt::Key_Right, Qt::NoModifier).Action, TKeyAction::None);
 }
 
+TEST(KeyMap, TheShortcutsAreCtrlOrAltWithTheCommandsLetterAndF2)
+{
+    using A = TKeyAction;
+    const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier, Alt = Qt::AltModifier;
+    const struct {
+        const char *What;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        TKeyAction Action;
+    } Cases[] = {
+        {"Ctrl+N", Qt::Key_N, Ctrl, A::NewGame},
+        {"F2", Qt::Key_F2, Qt::NoModifier, A::NewGame},
+        {"Alt+N", Qt::Key_N, Alt, A::NewGame},
+        {"Ctrl+R", Qt::Key_R, Ctrl, A::Reset},
+        {"Alt+R", Qt::Key_R, Alt, A::Reset},
+        {"Ctrl+O", Qt::Key_O, Ctrl, A::Options},
+        {"Alt+O", Qt::Key_O, Alt, A::Options},
+        {"Ctrl+Q", Qt::Key_Q, Ctrl, A::Quit},
+        {"Alt+Q", Qt::Key_Q, Alt, A::Quit},
+        {"N alone", Qt::Key_N, Qt::NoModifier, A::None},
+        {"Ctrl+Shift+Q", Qt::Key_Q, Ctrl | Qt::ShiftModifier, A::None},
+        {"Ctrl+Alt+N", Qt::Key_N, Ctrl | Alt, A::None},
+        {"Shift+F2", Qt::Key_F2, Qt::ShiftModifier, A::None},
+        {"Alt+F4, the window manager's", Qt::Key_F4, Alt, A::None},
+        {"Ctrl+C", Qt::Key_C, Ctrl, A::None},
+    };
+    for (const auto &C : Cases)
+        EXPECT_EQ(ShortcutKey(C.Key, C.Modifiers), C.Action) << C.What;
+}
+
 namespace {
 
 class KeyboardPlay : public ::testing::Test {

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -101,14 +100,9 @@ TKeyboardPlay::TKeyboardPlay(QWidget *Window, TImage *Grid, TAccessibleParts *Co
                 MarkCommand(Command, true, false);
         });
     }
-    for (const TKeyAction Action :
-         {TKeyAction::NewGame, TKeyAction::Reset, TKeyAction::Options, TKeyAction::Quit})
-        for (const QKeySequence &Keys : Shortcuts(Action)) {
-            auto *Shortcut = new QShortcut(Keys, FWindow);
-            Shortcut->setContext(Qt::WindowShortcut);
-            Shortcut->setAutoRepeat(false);
-            connect(Shortcut, &QShortcut::activated, this, [this, Action] { RunCommand(CommandOf(Action)); });
-        }
+    // The shortcuts, wherever the focus is in the window (with none, keys
+    // go to the window itself).
+    FWindow->installEventFilter(this);
     new TApplicationWatch(FWindow, [this] { Lead(false); });
     FRow = TBoardReading(FEngine).LandingRow(FColumn);
     if (FColumns)
@@ -163,11 +157,18 @@ bool TKeyboardPlay::eventFilter(QObject *Watched, QEvent *Event)
     const auto IsCommand = [this, Watched] {
         return std::find(FCommands.begin(), FCommands.end(), Watched) != FCommands.end();
     };
-    if (Watched != FGrid && !IsCommand())
+    if (Watched != FGrid && Watched != FWindow && !IsCommand())
         return false;
     switch (Event->type()) {
     case QEvent::KeyPress: {
         const auto &Key = static_cast<const QKeyEvent &>(*Event);
+        if (const TKeyAction Command = ShortcutKey(Key.key(), Key.modifiers()); Command != TKeyAction::None) {
+            if (!Key.isAutoRepeat())
+                RunCommand(CommandOf(Command));
+            return true;
+        }
+        if (Watched == FWindow) // the window's own keys are the toolkit's
+            return false;
         if (Key.key() == Qt::Key_Tab || Key.key() == Qt::Key_Backtab) {
             Lead(true); // the toolkit moves the focus
             return false;
@@ -182,6 +183,8 @@ bool TKeyboardPlay::eventFilter(QObject *Watched, QEvent *Event)
         return false;
     }
     case QEvent::FocusIn:
+        if (Watched == FWindow)
+            return false;
         if (Watched == FGrid && FColumns)
             // Told once the toolkit has told of the grid itself.
             QTimer::singleShot(0, this, [this] {
@@ -191,7 +194,8 @@ bool TKeyboardPlay::eventFilter(QObject *Watched, QEvent *Event)
         RefreshMarks();
         return false;
     case QEvent::FocusOut:
-        RefreshMarks();
+        if (Watched != FWindow)
+            RefreshMarks();
         return false;
     default:
         return false;

@@ -83,19 +83,25 @@ TKey CommandKey(int Key, Qt::KeyboardModifiers Modifiers)
     return {};
 }
 
-QList<QKeySequence> Shortcuts(TKeyAction Command)
+TKeyAction ShortcutKey(int Key, Qt::KeyboardModifiers Modifiers)
 {
-    switch (Command) {
-    case TKeyAction::NewGame:
-        return {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2),
-                QKeySequence(Qt::ALT | Qt::Key_N)};
-    case TKeyAction::Reset:
-        return {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)};
-    case TKeyAction::Options:
-        return {QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::ALT | Qt::Key_O)};
-    case TKeyAction::Quit:
-        return {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_Q)};
+    // Ctrl or Alt with the command's letter, whatever else the keypad adds;
+    // F2 alone.
+    const Qt::KeyboardModifiers Held = Modifiers & ~Qt::KeypadModifier;
+    if (Key == Qt::Key_F2 && Held == Qt::NoModifier)
+        return TKeyAction::NewGame;
+    if (Held != Qt::ControlModifier && Held != Qt::AltModifier)
+        return TKeyAction::None;
+    switch (Key) {
+    case Qt::Key_N:
+        return TKeyAction::NewGame;
+    case Qt::Key_R:
+        return TKeyAction::Reset;
+    case Qt::Key_O:
+        return TKeyAction::Options;
+    case Qt::Key_Q:
+        return TKeyAction::Quit;
     default:
-        return {};
+        return TKeyAction::None;
     }
 }

@@ -15,8 +15,6 @@
 // the desktop use (Tab itself, Alt+F4, Alt+Tab, the context-menu keys)
 // keep their meaning.
 
-#include <QKeySequence>
-#include <QList>
 #include <QString>
 #include <Qt>
 
@@ -63,5 +61,6 @@ TKey GridKey(int Key, Qt::KeyboardModifiers Modifiers, quint32 NativeScanCode = 
 // A key pressed on a command.
 TKey CommandKey(int Key, Qt::KeyboardModifiers Modifiers);
 
-// The window's shortcuts for a command (NewGame, Reset, Options, Quit).
-QList<QKeySequence> Shortcuts(TKeyAction Command);
+// A key pressed anywhere in the window: one of the commands' shortcuts
+// (NewGame, Reset, Options, Quit), or None.
+TKeyAction ShortcutKey(int Key, Qt::KeyboardModifiers Modifiers);
