@@ -9,6 +9,7 @@
 #include "platform/application/screensettings.h"
 #include "platform/console/console.h"
 #include "platform/toplevel/messageboxes.h"
+#include "platform/workarounds/gnomexwayland.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/startguard.h"
 #include "ui/commandline.h"
@@ -90,6 +91,9 @@ int RunGame(int argc, char **argv)
         Guard.Refuse(Why);
         return EXIT_FAILURE;
     }
+    // Under GNOME on Wayland, through XWayland where Qt's Wayland client
+    // cannot say a box is a dialog.
+    GnomeXWayland::PreferWhereBetter(Line.Platform);
     TApplication Application(argc, argv);
     if (const QString Why = ScreenSettings::RefusedScreen(); !Why.isEmpty()) {
         Guard.Refuse(Why);

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Guards what the game chooses for the desktop it meets: XWayland under
+// GNOME on Wayland where Qt cannot say a box is a dialog (before 6.8), and
+// nowhere else.
+#include "platform/workarounds/gnomexwayland.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SessionCase {
+    const char *What;
+    GnomeXWayland::TSession Session;
+    bool XWayland;
+};
+
+class ChoosingXWayland : public ::testing::TestWithParam<SessionCase> {};
+
+} // namespace
+
+TEST_P(ChoosingXWayland, OnlyUnderGnomeOnWaylandBeforeQt68)
+{
+    const SessionCase &C = GetParam();
+    EXPECT_EQ(GnomeXWayland::Prefers(C.Session), C.XWayland) << C.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ChoosingXWayland,
+    ::testing::Values(
+        SessionCase{"Debian 12's GNOME", {"", "wayland", "GNOME", ":0", "6.4.2"}, true},
+        SessionCase{"GNOME under another name first", {"", "wayland", "ubuntu:GNOME", ":0", "6.4.2"}, true},
+        SessionCase{"GNOME Classic", {"", "wayland", "GNOME-Classic:GNOME", ":0", "6.4.2"}, true},
+        SessionCase{"the desktop in lower case", {"", "Wayland", "gnome", ":0", "6.7.3"}, true},
+        SessionCase{"Debian 13's Qt speaks xdg-dialog", {"", "wayland", "GNOME", ":0", "6.8.2"}, false},
+        SessionCase{"a later Qt", {"", "wayland", "GNOME", ":0", "6.10.0"}, false},
+        SessionCase{"a platform asked for", {"wayland", "wayland", "GNOME", ":0", "6.4.2"}, false},
+        SessionCase{"X11 asked for already", {"xcb", "wayland", "GNOME", ":0", "6.4.2"}, false},
+        SessionCase{"no X server for X11 programs", {"", "wayland", "GNOME", "", "6.4.2"}, false},
+        SessionCase{"GNOME on X11", {"", "x11", "GNOME", ":0", "6.4.2"}, false},
+        SessionCase{"no session type", {"", "", "GNOME", ":0", "6.4.2"}, false},
+        SessionCase{"KDE on Wayland", {"", "wayland", "KDE", ":0", "6.4.2"}, false},
+        SessionCase{
+            "a desktop whose name holds GNOME", {"", "wayland", "GNOME-Flashback", ":0", "6.4.2"}, false},
+        SessionCase{"sway", {"", "wayland", "sway", ":0", "6.4.2"}, false},
+        SessionCase{"an unreadable Qt version", {"", "wayland", "GNOME", ":0", "six"}, false}));
