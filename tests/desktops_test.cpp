@@ -4,10 +4,14 @@
 
 // Guards what the game chooses for the desktop it meets: XWayland under
 // GNOME on Wayland where Qt cannot say a box is a dialog (before 6.8), and
-// nowhere else.
+// nowhere else; and that a fixed-size window maximised by a title bar gets
+// its size back at once, while a window that may grow stays maximised.
 #include "platform/workarounds/gnomexwayland.h"
+#include "platform/workarounds/unmaximised.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,3 +51,21 @@ INSTANTIATE_TEST_SUITE_P(
             "a desktop whose name holds GNOME", {"", "wayland", "GNOME-Flashback", ":0", "6.4.2"}, false},
         SessionCase{"sway", {"", "wayland", "sway", ":0", "6.4.2"}, false},
         SessionCase{"an unreadable Qt version", {"", "wayland", "GNOME", ":0", "six"}, false}));
+
+TEST(Maximising, GivesAFixedSizeWindowItsSizeBackButLetsAGrowingOneBe)
+{
+    RefuseMaximisingFixedSizeWindows(*qApp);
+    QWidget Fixed;
+    Fixed.setFixedSize(332, 450);
+    QWidget Growing;
+    Growing.resize(332, 450);
+    Fixed.show();
+    Growing.show();
+    Fixed.setWindowState(Qt::WindowMaximized);
+    Growing.setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Fixed.isMaximized(); }, 2000))
+        << "the fixed-size window stays maximised";
+    EXPECT_EQ(Fixed.size(), QSize(332, 450));
+    QCoreApplication::processEvents(); // what was due with the fixed-size window's
+    EXPECT_TRUE(Growing.isMaximized()) << "a window that may grow was refused its maximising";
+}

@@ -12,6 +12,7 @@
 #include "platform/workarounds/gnomexwayland.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/startguard.h"
+#include "platform/workarounds/unmaximised.h"
 #include "ui/commandline.h"
 #include "ui/umain_01.h"
 #include "ui/uparam.h"
@@ -101,6 +102,8 @@ int RunGame(int argc, char **argv)
         return EXIT_FAILURE;
     }
     Guard.Release();
+    // What Qt's Wayland client gets wrong on the desktops the game meets.
+    KeepFixedSizeWindowsUnmaximised(Application);
     // Ties the window to the menu entry, for task bars and compositors: by
     // its desktop file's name, and on X by the window's class, which is the
     // application's name, whichever of its two commands started it.
