@@ -4,8 +4,11 @@
 
 // Guards what the game chooses for the desktop it meets: XWayland under
 // GNOME on Wayland where Qt cannot say a box is a dialog (before 6.8), and
-// nowhere else; and that a fixed-size window maximised by a title bar gets
-// its size back at once, while a window that may grow stays maximised.
+// nowhere else; Qt's title bars with a close button where GNOME's kind
+// would have none (Qt 6.8 on, no answer from the desktop portal); and that
+// a fixed-size window maximised by a title bar gets its size back at once,
+// while a window that may grow stays maximised.
+#include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
 #include "platform/workarounds/unmaximised.h"
 
@@ -51,6 +54,40 @@ INSTANTIATE_TEST_SUITE_P(
             "a desktop whose name holds GNOME", {"", "wayland", "GNOME-Flashback", ":0", "6.4.2"}, false},
         SessionCase{"sway", {"", "wayland", "sway", ":0", "6.4.2"}, false},
         SessionCase{"an unreadable Qt version", {"", "wayland", "GNOME", ":0", "six"}, false}));
+
+namespace {
+
+struct TitleBarCase {
+    const char *What;
+    const char *QtVersion, *Platform, *Desktop, *Asked, *Layout;
+    bool LackClose;
+};
+
+class TitleBarsUnderGnome : public ::testing::TestWithParam<TitleBarCase> {};
+
+} // namespace
+
+TEST_P(TitleBarsUnderGnome, LackCloseOnlyWithoutTheLayoutFromThePortal)
+{
+    const TitleBarCase &C = GetParam();
+    EXPECT_EQ(GnomeTitleBars::LackClose(QString::fromLatin1(C.QtVersion), QString::fromLatin1(C.Platform),
+                                        QString::fromLatin1(C.Desktop), QString::fromLatin1(C.Asked),
+                                        QString::fromLatin1(C.Layout)),
+              C.LackClose)
+        << C.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, TitleBarsUnderGnome,
+    ::testing::Values(
+        TitleBarCase{"no portal", "6.8.2", "wayland", "GNOME", "", "", true},
+        TitleBarCase{"GNOME's layout from the portal", "6.8.2", "wayland", "GNOME", "", "appmenu:close",
+                     false},
+        TitleBarCase{"a layout of the player's", "6.9.1", "wayland", "GNOME", "", "close:", false},
+        TitleBarCase{"Qt 6.4 draws no GNOME title bars", "6.4.2", "wayland", "GNOME", "", "", false},
+        TitleBarCase{"title bars asked for", "6.8.2", "wayland", "GNOME", "bradient", "", false},
+        TitleBarCase{"through XWayland", "6.8.2", "xcb", "GNOME", "", "", false},
+        TitleBarCase{"KDE", "6.8.2", "wayland", "KDE", "", "", false}));
 
 TEST(Maximising, GivesAFixedSizeWindowItsSizeBackButLetsAGrowingOneBe)
 {
