@@ -7,12 +7,15 @@
 // nowhere else; Qt's title bars with a close button where GNOME's kind
 // would have none (Qt 6.8 on, no answer from the desktop portal); and that
 // a fixed-size window maximised by a title bar gets its size back at once,
-// while a window that may grow stays maximised.
+// while a window that may grow stays maximised; and that of Qt's warnings
+// only the one for a text input leaving a window already gone is dropped.
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
+#include "platform/workarounds/textinputleave.h"
 #include "platform/workarounds/unmaximised.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -105,4 +108,34 @@ TEST(Maximising, GivesAFixedSizeWindowItsSizeBackButLetsAGrowingOneBe)
     EXPECT_EQ(Fixed.size(), QSize(332, 450));
     QCoreApplication::processEvents(); // what was due with the fixed-size window's
     EXPECT_TRUE(Growing.isMaximized()) << "a window that may grow was refused its maximising";
+}
+
+namespace {
+
+QStringList Passed;
+void Catch(QtMsgType, const QMessageLogContext &, const QString &Text)
+{
+    Passed << Text;
+}
+
+} // namespace
+
+TEST(QtWarnings, DropOnlyTheTextInputLeavingAWindowAlreadyGone)
+{
+    const QtMessageHandler Before = qInstallMessageHandler(Catch);
+    DropTextInputLeavesOfClosedWindows();
+    const QLoggingCategory TextInput("qt.qpa.wayland.textinput");
+    const QLoggingCategory Other("qt.qpa.wayland");
+    const QString Gone =
+        QStringLiteral("virtual void QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_leave("
+                       "wl_surface*) Got leave event for surface 0x0 focused surface 0x55d0c0ffee00");
+    const QString OtherSurface =
+        QStringLiteral("virtual void QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_leave("
+                       "wl_surface*) Got leave event for surface 0x55d0c0ffee10 focused surface "
+                       "0x55d0c0ffee00");
+    qCWarning(TextInput, "%s", qUtf8Printable(Gone));
+    qCWarning(TextInput, "%s", qUtf8Printable(OtherSurface));
+    qCWarning(Other, "%s", qUtf8Printable(Gone));
+    qInstallMessageHandler(Before);
+    EXPECT_EQ(Passed, QStringList({OtherSurface, Gone}));
 }

@@ -13,6 +13,7 @@
 #include "platform/workarounds/gnomexwayland.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/startguard.h"
+#include "platform/workarounds/textinputleave.h"
 #include "platform/workarounds/unmaximised.h"
 #include "ui/commandline.h"
 #include "ui/umain_01.h"
@@ -104,6 +105,7 @@ int RunGame(int argc, char **argv)
     }
     Guard.Release();
     // What Qt's Wayland client gets wrong on the desktops the game meets.
+    QuietTextInputLeavingClosedWindows();
     KeepFixedSizeWindowsUnmaximised(Application);
     GnomeTitleBars::KeepACloseButton();
     // Ties the window to the menu entry, for task bars and compositors: by
