@@ -25,17 +25,6 @@ SCREEN_W=1280 SCREEN_H=1024
 shown() { [ -n "$(visible "$1")" ]; }
 vanished() { [ -z "$(visible "$1")" ]; }
 
-# The window's frame, "X Y WIDTH HEIGHT" on the screen: its client area as
-# the server has it, and the frame the window manager put around it.
-frame() {
-    EXTENTS=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
-    [ -n "$EXTENTS" ] || return 1
-    xwininfo -id "$1" 2>/dev/null | awk -v e="$EXTENTS" '
-        BEGIN { split(e, m, " ") }
-        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { print x - m[1], y - m[3], w + m[1] + m[2], h + m[3] + m[4] }'
-}
 # True once the frame of window $1 is centred on the screen within a
 # pixel; LAST holds the frame seen.
 centred() {

@@ -13,7 +13,8 @@
 # HELPERS (the ids of other processes it starts), GAME_LOG (where the game
 # writes, shown when the test fails) and, for shoot, WIN (the window, on
 # X) or MAIN_LEFT and MAIN_TOP (its place on the screen, on Wayland, read
-# with grim as the user AS).
+# with grim as the user AS, or cut from the screen's picture that the
+# command SCREEN_SHOT takes).
 WORK=${WORK:-$(mktemp -d)}
 GAME_LOG=${GAME_LOG:-$WORK/game.log}
 PID= HELPERS= XVFB= WM= LAST=
@@ -79,6 +80,33 @@ start_x_server() {
     within 100 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
 }
 
+# Starts a session bus of the test's own, at $WORK/run/bus, and sets
+# DBUS_SESSION_BUS_ADDRESS and BUS (its process id). It starts no service
+# on demand but those of $WORK/services (none unless the test puts some
+# there): the desktop's own (its portals, gvfs) would depend on what the
+# machine has installed, and could answer in the test's stead.
+start_session_bus() {
+    mkdir -p "$WORK/run" "$WORK/services"
+    cat >"$WORK/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$WORK/run/bus</listen>
+  <servicedir>$WORK/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$WORK/session.conf" --nofork --nopidfile >"$WORK/bus.log" 2>&1 &
+    BUS=$!
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/run/bus"
+    within 100 test -S "$WORK/run/bus" || fail "no session bus: $(cat "$WORK/bus.log")"
+}
+
 # Starts an X server with a screen of $1 and openbox on it, and returns
 # once openbox manages windows and has its key bindings; sets DISPLAY, and
 # XVFB and WM to their process ids.
@@ -124,10 +152,15 @@ make_active() {
 
 # The game's window as the screen shows it, into $WORK/shot.png: on X the
 # window WIN, on Wayland its 332 x 450 at (MAIN_LEFT, MAIN_TOP), as the
-# compositor has it.
+# compositor has it: from grim, or cut from the whole screen's picture that
+# the command SCREEN_SHOT writes to the file it is given ($WORK/screen.ppm,
+# where screen_region reads it).
 shoot() {
     if [ -n "${WIN:-}" ]; then
         import -window "$WIN" "$WORK/shot.png" 2>/dev/null
+    elif [ -n "${SCREEN_SHOT:-}" ]; then
+        $SCREEN_SHOT "$WORK/screen.ppm" &&
+            convert "$WORK/screen.ppm" -crop "332x450+$MAIN_LEFT+$MAIN_TOP" +repage "$WORK/shot.png" 2>/dev/null
     else
         ${AS:-} grim -g "$MAIN_LEFT,$MAIN_TOP 332x450" - >"$WORK/shot.png" 2>/dev/null
     fi
@@ -140,4 +173,64 @@ shows() {
     shoot || return 1
     LAST=$(pixel "$1" "$2")
     if [ "$3" = "!" ]; then [ "$LAST" != "$4" ]; else [ "$LAST" = "$3" ]; fi
+}
+# The 40 x 40 inside of the cell whose top-left pixel is ($1, $2), as a
+# signature of its pixels, on the last shot.
+cell() { convert "$WORK/shot.png" -crop "40x40+$1+$2" +repage -format '%#' info:; }
+# True once the cell at ($1, $2) looks other than it did at the first look.
+FIRST_LOOK=
+changes() {
+    shoot || return 1
+    LOOK=$(cell "$1" "$2")
+    [ -z "$FIRST_LOOK" ] && FIRST_LOOK=$LOOK
+    [ "$LOOK" != "$FIRST_LOOK" ]
+}
+
+# Where a compositor tells no program where its windows stand, the whole
+# screen's picture does (SCREEN_SHOT, in $WORK/screen.ppm). The box
+# "WIDTH HEIGHT LEFT TOP" around the pixels of colour $1 (as #RRGGBB) from
+# row $3 of the screen down, once thinned by $2 pixels (gone are lines and
+# dots thinner than twice that) and grown back by as much; false when
+# there are none.
+screen_region() {
+    THIN=
+    [ "$2" -gt 0 ] && THIN="-morphology Erode Square:$2"
+    R=$(convert "$WORK/screen.ppm" -crop "0x0+0+$3" +repage \
+        -fill black +opaque "$1" -fill white -opaque "$1" $THIN -format '%@' info: 2>/dev/null | tr 'x+' '  ')
+    set -- $R $2 $3
+    [ $# -eq 6 ] && [ "$1" -gt 0 ] || return 1
+    echo $(($1 + 2 * $5)) $(($2 + 2 * $5)) $(($3 - $5)) $(($4 - $5 + $6))
+}
+# The game's client area on the screen, from its two name bars (107 x 17
+# of colour 0, 64, 128 at (33, 45) and (33, 78)): sets MAIN_LEFT and
+# MAIN_TOP, true once seen at the same place twice running (a compositor
+# places a window a moment after it maps).
+SEEN_BARS=
+found_game() {
+    $SCREEN_SHOT "$WORK/screen.ppm" || return 1
+    BARS=$(screen_region "#004080" 0 0) || return 1
+    set -- $BARS
+    [ "$1 $2" = "107 50" ] || return 1
+    MAIN_LEFT=$(($3 - 33)) MAIN_TOP=$(($4 - 45))
+    [ "$BARS" = "$SEEN_BARS" ] && return 0
+    SEEN_BARS=$BARS
+    return 1
+}
+
+# The frame of X window $1, "X Y WIDTH HEIGHT" on the screen: its client
+# area as the server has it, and the frame the window manager put around
+# it (_NET_FRAME_EXTENTS).
+frame() {
+    EXTENTS=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    [ -n "$EXTENTS" ] || return 1
+    xwininfo -id "$1" 2>/dev/null | awk -v e="$EXTENTS" '
+        BEGIN { split(e, m, " ") }
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x - m[1], y - m[3], w + m[1] + m[2], h + m[3] + m[4] }'
+}
+# The client area of X window $1, "WIDTH HEIGHT LEFT TOP" on the screen.
+client_area() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h, x, y }'
 }

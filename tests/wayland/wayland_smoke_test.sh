@@ -39,17 +39,6 @@ click() {
     pointer click
     pointer move 1919 1079
 }
-# The 40 x 40 inside of the cell whose top-left pixel is ($1, $2), as a
-# signature of its pixels.
-cell() { convert "$WORK/shot.png" -crop "40x40+$1+$2" +repage -format '%#' info:; }
-# True once the cell at ($1, $2) looks other than it did at the first look.
-FIRST_LOOK=
-changes() {
-    shoot || return 1
-    LOOK=$(cell "$1" "$2")
-    [ -z "$FIRST_LOOK" ] && FIRST_LOOK=$LOOK
-    [ "$LOOK" != "$FIRST_LOOK" ]
-}
 
 start_game
 
