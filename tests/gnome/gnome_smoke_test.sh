@@ -233,11 +233,14 @@ over_the_game() {
     DX=$((2 * $3 + $1 - (2 * MAIN_LEFT + 332)))
     [ "${DX#-}" -le 4 ] && [ "$4" -gt "$MAIN_TOP" ] && [ $(($4 + $2)) -lt $((MAIN_TOP + 450)) ]
 }
-# Gives the box the keyboard as a player would, with a click on its
-# margin, then presses key $1.
+# Gives the box the keyboard as a player would, with a click on its left
+# margin halfway down (off its buttons; what is found of a box on Wayland
+# may take in the edges of the frame Qt draws, where a click would start
+# mutter moving or resizing the window, which holds the keyboard meanwhile),
+# then presses key $1.
 answer() {
     set -- $BOX "$1"
-    device move $(($3 + 4)) $(($4 + 4))
+    device move $(($3 + 8)) $(($4 + $2 / 2))
     device click
     device move $((SCREEN_W - 1)) $((SCREEN_H - 1))
     key "$5"
