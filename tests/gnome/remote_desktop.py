@@ -16,7 +16,7 @@ the end of one writer does not end the program), one a line:
 
     move X Y        the pointer to (X, Y) of the monitor
     click           the left button pressed and released
-    double-click    two clicks, one right after the other
+    double-click    two clicks, sent together
     key NAMES       keys pressed in turn, then released in the other order:
                     Return, Escape, n, Alt, F4, joined by "+" ("Alt+F4")
     shot FILE       the monitor's picture, as a PPM file
@@ -70,6 +70,30 @@ def main():
     def press(state):
         notify("NotifyPointerButton", "(ib)", BUTTON_LEFT, state)
 
+    def presses(states):
+        """The button's states sent at once, the replies awaited after: mutter
+        stamps each event as it comes, and a toolkit tells a double-click from
+        two clicks by those stamps (Qt: 400 ms apart at most), which waiting
+        for each reply in turn could stretch on a busy machine."""
+        replies = []
+
+        def replied(connection, result, _):
+            try:
+                connection.call_finish(result)
+                replies.append(None)
+            except GLib.Error as error:
+                replies.append(error)
+
+        for state in states:
+            bus.call(REMOTE, session, REMOTE + ".Session", "NotifyPointerButton",
+                     GLib.Variant("(ib)", (BUTTON_LEFT, state)), None, Gio.DBusCallFlags.NONE, 10000, None,
+                     replied, None)
+        while len(replies) < len(states):
+            context.iteration(True)
+        for error in replies:
+            if error:
+                raise error
+
     def shot(path):
         raw = path + ".rgb"
         try:
@@ -104,8 +128,7 @@ def main():
                 press(True)
                 press(False)
             elif words[0] == "double-click":
-                for state in (True, False, True, False):
-                    press(state)
+                presses((True, False, True, False))
             elif words[0] == "key":
                 keys = [KEYSYMS[name] for name in words[1].split("+")]
                 for key in keys:
