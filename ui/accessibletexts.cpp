@@ -5,6 +5,8 @@
 #include "ui/accessibletexts.h"
 
 #include "platform/accessibility/accessibility.h"
+#include "platform/accessibility/accessibleparts.h"
+#include "platform/accessibility/announcements.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/shape.h"

@@ -5,7 +5,8 @@
 #include "ui/keyboardplay.h"
 
 #include "engine/gameengine.h"
-#include "platform/accessibility/accessibility.h"
+#include "platform/accessibility/accessibleparts.h"
+#include "platform/accessibility/announcements.h"
 #include "platform/application/application.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"

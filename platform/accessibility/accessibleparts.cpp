@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Colvane 4 developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/accessibility/accessibleparts.h"
+
+#include "platform/accessibility/accessibility.h"
+#include "platform/widgets/mousecontrol.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <utility>
+
+TAccessibleParts::TAccessibleParts(TMouseControl *Control, const QList<QRect> &Places)
+    : QObject(Control), FPlaces(Places), FNames(Places.size())
+{
+    // What the pointer and the keyboard do, wherever they do it.
+    qApp->installEventFilter(this);
+}
+
+qsizetype TAccessibleParts::PartAt(QPointF At) const
+{
+    for (qsizetype Index = 0; Index < FPlaces.size(); ++Index)
+        if (QRectF(FPlaces[Index]).contains(At))
+            return Index;
+    return -1;
+}
+
+bool TAccessibleParts::eventFilter(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // A click, or the second one of a double-click, on the control.
+        if (Watched == Control() && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+            FClicked = PartAt(static_cast<QMouseEvent *>(Event)->position());
+        break;
+    case QEvent::MouseMove:
+        if (Watched == Control() && FClicked >= 0 &&
+            PartAt(static_cast<QMouseEvent *>(Event)->position()) != FClicked)
+            FClicked = -1;
+        break;
+    case QEvent::Leave:
+        if (Watched == Control())
+            FClicked = -1;
+        break;
+    case QEvent::KeyPress:
+        FClicked = -1;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool TAccessibleParts::RepeatsTheLastClick(qsizetype Index)
+{
+    return std::exchange(FClicked, -1) == Index;
+}
+
+TMouseControl *TAccessibleParts::Control() const
+{
+    return static_cast<TMouseControl *>(parent());
+}
+
+TAccessibleParts *TAccessibleParts::Of(const QWidget *Control)
+{
+    return Control->findChild<TAccessibleParts *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TAccessibleParts::SetCurrent(qsizetype Index)
+{
+    if (Index < 0 || Index >= FPlaces.size())
+        return;
+    FCurrent = Index;
+    if (!Control()->hasFocus())
+        return;
+    QAccessibleInterface *Picture = QAccessible::queryAccessibleInterface(Control());
+    if (QAccessibleInterface *Part = Picture ? Picture->child(int(Index)) : nullptr) {
+        QAccessibleEvent Event(Part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
+void TAccessibleParts::SetName(qsizetype Index, const QString &Name)
+{
+    const QString Plain = AccessibleText(Name);
+    if (Index < 0 || Index >= FNames.size() || FNames[Index] == Plain)
+        return;
+    FNames[Index] = Plain;
+    QAccessibleInterface *Picture = QAccessible::queryAccessibleInterface(Control());
+    if (QAccessibleInterface *Part = Picture ? Picture->child(int(Index)) : nullptr) {
+        QAccessibleEvent Event(Part, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
