@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace testing_window;
 
 namespace {
@@ -28,6 +30,13 @@ struct FitCase {
     QRect Area;
     QPoint Expected;
 };
+
+// Each case by its description in test names and failures, not by its
+// bytes.
+void PrintTo(const FitCase &C, std::ostream *Out)
+{
+    *Out << C.What;
+}
 
 class Fitting : public ::testing::TestWithParam<FitCase> {};
 

@@ -32,6 +32,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <thread>
 
 #include <sys/wait.h>
@@ -72,6 +73,14 @@ struct SessionCase {
     bool XWayland;
 };
 
+// Each case by its description in test names and failures (without it,
+// GoogleTest prints the case's bytes, pointers among them, a name that
+// changes from one build to the next).
+void PrintTo(const SessionCase &C, std::ostream *Out)
+{
+    *Out << C.What;
+}
+
 class ChoosingXWayland : public ::testing::TestWithParam<SessionCase> {};
 
 } // namespace
@@ -109,6 +118,11 @@ struct TitleBarCase {
     const char *QtVersion, *Platform, *Desktop, *Asked, *Layout;
     bool LackClose;
 };
+
+void PrintTo(const TitleBarCase &C, std::ostream *Out)
+{
+    *Out << C.What;
+}
 
 class TitleBarsUnderGnome : public ::testing::TestWithParam<TitleBarCase> {};
 
