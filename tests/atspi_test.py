@@ -21,12 +21,17 @@ import sys
 import tempfile
 import time
 
+# The helpers shared with the other tests, read without leaving compiled
+# files in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from processes import start, stop_all  # noqa: E402
+
 GAME = sys.argv[1]
 # A slow machine gets longer bounds, never a different verdict.
 BOUND = 20.0
 
 failures = []
-processes = []
 
 
 def check(ok, what):
@@ -35,29 +40,6 @@ def check(ok, what):
         print("FAILED:", what, flush=True)
     return ok
 
-
-def start(argv, **kw):
-    p = subprocess.Popen(argv, start_new_session=True, **kw)
-    processes.append(p)
-    return p
-
-
-def stop_all():
-    for p in reversed(processes):
-        if p.poll() is None:
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-    for p in reversed(processes):
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(p.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            p.wait()
 
 
 def fatal(what):

@@ -44,38 +44,20 @@ import tty
 import tempfile
 import time
 
+# The helpers shared with the other tests, read without leaving compiled
+# files in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib"))
+from processes import start, stop_all  # noqa: E402
+
 GAME, PLAN = sys.argv[1], sys.argv[2]
 OUT = sys.argv[3] if len(sys.argv) > 3 else None
 BOUND = 30.0
 # Orca has said all it will about a key once it has been quiet this long.
 QUIET = 1.5
 
-processes = []
 work = tempfile.mkdtemp(prefix="colvane-orca.")
 
-
-def start(argv, **kw):
-    p = subprocess.Popen(argv, start_new_session=True, **kw)
-    processes.append(p)
-    return p
-
-
-def stop_all():
-    for p in reversed(processes):
-        if p.poll() is None:
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-    for p in reversed(processes):
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(p.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            p.wait()
 
 
 def within(condition, what, bound=BOUND):
