@@ -6,8 +6,9 @@
 // asks for; a move at the column's distance plus one press; a drop under
 // the rules of a click there (during a growth, on a full column, after a
 // win, and a key held down); Tab through the commands and back, Space and
-// Enter on them, the shortcuts; and the focus back where it was once a box
-// or the names dialog has closed.
+// Enter on them, the shortcuts; the focus back where it was once a box
+// or the names dialog has closed; and the keyboard play ended before the
+// commands it watches as the window goes.
 #include "tests/window_testing.h"
 #include "ui/focusmarks.h"
 #include "ui/keymap.h"
@@ -15,10 +16,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 using namespace testing_window;
@@ -481,4 +484,22 @@ TEST_F(KeyboardPlay, TheKeyboardLeadsFromAKeyUntilTheNextMousePress)
     ASSERT_EQ(Focus(), In.GrilleImage);
     Press(Qt::Key_Space);
     EXPECT_EQ(Cell(2, 2), 2);
+}
+
+// Each command gives up the keyboard as the window's end destroys it, and
+// the window may still hold the keyboard then (on Wayland the compositor
+// takes it from the window later): the keyboard play, which marks the
+// command that has the keyboard, must have ended before, or it would mark
+// a command half destroyed.
+TEST(KeyboardPlayEnd, TheKeyboardPlayEndsBeforeTheCommandsItWatches)
+{
+    auto Main = std::make_unique<TfrmMain>();
+    const MainProbe In = Inside(*Main);
+    const QPointer<const QObject> Keys = &In.Keyboard();
+    std::vector<bool> Outlived;
+    for (TLabel *Command : {In.cmdNew, In.cmdReset, In.cmdOptions, In.cmdExit})
+        QObject::connect(Command, &QObject::destroyed,
+                         [&Outlived, &Keys] { Outlived.push_back(!Keys.isNull()); });
+    Main.reset();
+    EXPECT_EQ(Outlived, std::vector<bool>(4, false)) << "the keyboard play still there as each command went";
 }

@@ -30,8 +30,8 @@ constexpr std::int32_t Rows = TGameEngine::RowCount;
 // box or dialog of the window that closes while it has the keyboard.
 class TApplicationWatch : public QObject {
 public:
-    TApplicationWatch(QWidget *Window, std::function<void()> Pressed)
-        : QObject(Window), Window(Window), Pressed(std::move(Pressed))
+    TApplicationWatch(QObject *Owner, QWidget *Window, std::function<void()> Pressed)
+        : QObject(Owner), Window(Window), Pressed(std::move(Pressed))
     {
         qApp->installEventFilter(this);
     }
@@ -104,7 +104,7 @@ TKeyboardPlay::TKeyboardPlay(QWidget *Window, TImage *Grid, TAccessibleParts *Co
     // The shortcuts, wherever the focus is in the window (with none, keys
     // go to the window itself).
     FWindow->installEventFilter(this);
-    new TApplicationWatch(FWindow, [this] { Lead(false); });
+    new TApplicationWatch(this, FWindow, [this] { Lead(false); });
     FRow = TBoardReading(FEngine).LandingRow(FColumn);
     if (FColumns)
         FColumns->SetCurrent(FColumn - 1);

@@ -99,6 +99,11 @@ TfrmMain::TfrmMain()
 TfrmMain::~TfrmMain()
 {
     FormDestroy();
+    // The keyboard play ends before the controls it watches: each control
+    // gives up the keyboard as it goes, while the window system may not
+    // have taken it from the window yet (on Wayland it takes it later),
+    // and a command the keyboard marks would be marked again half gone.
+    delete std::exchange(Keyboard, nullptr);
 }
 
 void TfrmMain::CreateLayout()
