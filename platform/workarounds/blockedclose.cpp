@@ -4,67 +4,56 @@
 
 #include "platform/workarounds/blockedclose.h"
 
-// X's alone: on Windows a window a modal box blocks takes no close request
-// at all, the system sends none.
+// X's and Wayland's alone: on Windows a window a modal box blocks takes no
+// close request at all, the system sends none.
 #ifndef _WIN32
 
-#include <QAbstractNativeEventFilter>
-#include <QApplication>
 #include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
+// Qt's interface to its platforms: where the window system's events pass
+// before Qt handles them, and what Qt knows of a window's modal state.
+#include <QtGui/private/qwindow_p.h>
+#include <QtGui/qpa/qwindowsysteminterface_p.h>
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t *Connection, const char *Name)
-{
-    xcb_intern_atom_reply_t *Reply = xcb_intern_atom_reply(
-        Connection, xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(std::strlen(Name)), Name),
-        nullptr);
-    const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(Reply);
-    return Result;
-}
-
-// Looks at the X server's events before Qt does.
-class TBlockedCloseWatch : public QObject, public QAbstractNativeEventFilter {
+// Sees each event of the window system before Qt handles it.
+class TBlockedCloseWatch : public QObject, public QWindowSystemEventHandler {
 public:
-    TBlockedCloseWatch(QWidget *Window, xcb_connection_t *Connection)
-        : QObject(Window), Window(Window), Protocols(Atom(Connection, "WM_PROTOCOLS")),
-          DeleteWindow(Atom(Connection, "WM_DELETE_WINDOW"))
+    explicit TBlockedCloseWatch(QWidget *Window) : QObject(Window), Window(Window)
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
     }
 
-    bool nativeEventFilter(const QByteArray &Type, void *Message, qintptr *) override
+    ~TBlockedCloseWatch() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+
+    // Qt keeps one such watch at a time: false when another had the place.
+    bool Installed() const { return QWindowSystemInterfacePrivate::eventHandler == this; }
+
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent *Event) override
     {
-        if (Type != "xcb_generic_event_t")
-            return false;
-        const auto *Event = static_cast<const xcb_generic_event_t *>(Message);
-        if ((Event->response_type & ~0x80) != XCB_CLIENT_MESSAGE)
-            return false;
-        const auto *Client = static_cast<const xcb_client_message_event_t *>(Message);
-        const WId Held = Window->internalWinId();
-        // A request Qt goes on to drop: the window's, while a modal box
-        // other than the window itself is open.
-        if (Held == 0 || Client->window != Held || Client->type != Protocols || Client->format != 32 ||
-            Client->data.data32[0] != DeleteWindow)
-            return false;
-        const QWidget *Box = QApplication::activeModalWidget();
-        if (Box && Box != Window)
-            QTimer::singleShot(0, this, [this] { Window->close(); });
-        return false;
+        if (Event->type == QWindowSystemInterfacePrivate::Close) {
+            QWindow *Target = static_cast<QWindowSystemInterfacePrivate::CloseEvent *>(Event)->window;
+            // A request Qt goes on to drop: the window's, while a modal
+            // box other than the window itself blocks it, and not sent by
+            // the window's own close() (which Qt lets through, and which
+            // passing it on calls).
+            if (Target && Target == Window->windowHandle()) {
+                const QWindowPrivate *State = QWindowPrivate::get(Target);
+                if (State->blockedByModalWindow && !State->inClose)
+                    QTimer::singleShot(0, this, [this] { Window->close(); });
+            }
+        }
+        return QWindowSystemEventHandler::sendEvent(Event);
     }
 
 private:
     QWidget *Window;
-    xcb_atom_t Protocols, DeleteWindow;
 };
 
 } // namespace
@@ -77,10 +66,13 @@ bool PassOnBlockedCloseRequests(QWidget *Window)
     static_cast<void>(Window);
     return false;
 #else
-    const auto *X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!X11 || !X11->connection())
+    const QString Platform = QGuiApplication::platformName();
+    if (Platform != u"xcb" && !Platform.startsWith(u"wayland"))
         return false;
-    new TBlockedCloseWatch(Window, X11->connection());
-    return true;
+    auto *Watch = new TBlockedCloseWatch(Window);
+    if (Watch->Installed())
+        return true;
+    delete Watch;
+    return false;
 #endif
 }

@@ -5,16 +5,18 @@
 #pragma once
 
 // Qt drops a window system's request to close a window that a modal box
-// blocks: under X11, the window manager's WM_DELETE_WINDOW from the title
-// bar's close, Alt+F4, a task bar's close or wmctrl -c never reaches the
-// window, and the request vanishes without a sign. (Qt 6's
-// QGuiApplicationPrivate::processCloseEvent returns early for a blocked
-// window.)
+// blocks, and the request vanishes without a sign: under X11 the window
+// manager's WM_DELETE_WINDOW (the title bar's close, Alt+F4, a task bar's
+// close, wmctrl -c); on Wayland the compositor's close (swaymsg kill, a
+// task bar's close) with Qt 6.8, and the close button of the title bars
+// Qt draws itself. (Qt 6's QGuiApplicationPrivate::processCloseEvent
+// returns early for a blocked window, unless the window's own close() sent
+// the event, as Qt 6.4's Wayland client does for the compositor's close.)
 
 class QWidget;
 
 // Delivers each such request to Window as any other close request reaches
 // it, from the message loop: as a close event, which the window answers.
-// Armed on Qt's X platform (xcb) only, where requests are dropped so:
-// true when armed.
+// Armed on Qt's X platform (xcb) and on Wayland, whose requests reach Qt
+// so, and on no other: true when armed. Disarmed when Window goes.
 bool PassOnBlockedCloseRequests(QWidget *Window);

@@ -8,11 +8,11 @@
 # (sway), plays a game to a win with a real pointer, closes the result box,
 # asks to quit through "Quitter" and answers "Non", has the compositor ask
 # the window to close and answers Esc, opens the names dialog, has the
-# compositor ask the window to close while it is open (with Qt 6.4 the
-# game asks over it, and Esc answers), cancels the dialog, then quits
-# through "Quitter" and "Oui" and expects the program to end with status
-# 0, having printed nothing on its error output. Every box and the dialog
-# must be a child window of the game's main window. With
+# compositor ask the window to close while it is open (the game asks over
+# it) and answers Esc, cancels the dialog, then quits through "Quitter" and
+# "Oui" and expects the program to end with status 0, having printed
+# nothing on its error output. Every box and the
+# dialog must be a child window of the game's main window. With
 # "qt-title-bars" after the programs, sway leaves the title bars to the game,
 # and Qt draws them.
 #
@@ -107,22 +107,15 @@ click 211 404
 within 100 shown "Paramètres" || fail "Options did not open the names dialog"
 make_focused "Paramètres" || fail "the names dialog never got the focus"
 # The compositor asks the game's window to close while the dialog holds
-# it. No Wayland program may give the focus to a window of its own: with
-# Qt 6.4, whose Wayland client hands the request to the window, the game
-# asks at once, over the dialog, and Esc keeps the game and the dialog.
-# Qt 6.8's drops the request, for a window a modal box blocks, before the
-# game can hear of it: the game goes on, the dialog open.
+# it. No Wayland program may give the focus to a window of its own: the
+# game asks at once, over the dialog; Esc keeps the game, and the dialog.
 make_focused "$TITLE" || fail "the game window did not take the focus from the dialog"
 $AS swaymsg "[con_id=$MAIN] kill" >/dev/null || fail "sway could not ask the window to close"
-case ${COLVANE_QT_VERSION:-} in
-6.4.*)
-    within 100 shown Confirmation || fail "a close request while the names dialog was open did not ask"
-    make_focused Confirmation || fail "the confirmation never got the focus"
-    key Escape
-    within 100 gone_window Confirmation || fail "Esc did not close the confirmation"
-    ;;
-esac
-gone && fail "a close request while the names dialog was open ended the game"
+within 100 shown Confirmation || fail "a close request while the names dialog was open did not ask"
+make_focused Confirmation || fail "the confirmation never got the focus"
+key Escape
+within 100 gone_window Confirmation || fail "Esc did not close the confirmation"
+gone && fail "the game ended on Esc"
 make_focused "Paramètres" || fail "the names dialog did not get the focus back"
 key Escape
 within 100 gone_window "Paramètres" || fail "Esc did not close the names dialog"
