@@ -72,6 +72,7 @@ fail() {
     echo "$TEST: $*" >&2
     [ -s "$GAME_LOG" ] && { echo "--- the game printed:" >&2; head -n 60 "$GAME_LOG" >&2; }
     [ -s "$WORK/mutter.log" ] && { echo "--- mutter's last lines:" >&2; tail -n 15 "$WORK/mutter.log" >&2; }
+    keep_evidence "gnome-$VARIANT"
     exit 1
 }
 

@@ -42,6 +42,7 @@ fail() {
     echo "$TEST: $*" >&2
     [ -s "$GAME_LOG" ] && { echo "--- the game printed:" >&2; head -n 60 "$GAME_LOG" >&2; }
     [ -s "$WORK/kwin.log" ] && { echo "--- kwin's last lines:" >&2; grep -v '^js: ' "$WORK/kwin.log" | tail -n 15 >&2; }
+    keep_evidence kde
     exit 1
 }
 

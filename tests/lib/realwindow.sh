@@ -44,6 +44,20 @@ fail() {
     exit 1
 }
 
+# Keeps what the test last saw, for whoever reads the failure: with
+# COLVANE_TEST_EVIDENCE naming a folder (ctest names the test's build
+# folder), the last picture of the window and of the screen go there as
+# $1-window.png and $1-screen.png, and the failure says where.
+keep_evidence() {
+    [ -n "${COLVANE_TEST_EVIDENCE:-}" ] && [ -d "$COLVANE_TEST_EVIDENCE" ] || return 0
+    for KEPT in "$WORK/shot.png:window" "$WORK/screen.ppm:screen"; do
+        [ -s "${KEPT%%:*}" ] || continue
+        convert "${KEPT%%:*}" "$COLVANE_TEST_EVIDENCE/$1-${KEPT##*:}.png" 2>/dev/null &&
+            echo "--- what the test saw last: $COLVANE_TEST_EVIDENCE/$1-${KEPT##*:}.png" >&2
+    done
+    return 0
+}
+
 # True once the game's process has ended.
 gone() { ! kill -0 "$PID" 2>/dev/null; }
 
