@@ -585,6 +585,37 @@ TEST_F(Window, ThePositionLabelNamesThePointedCell)
     EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), "X = 4 , Y = 4") << "kept when the mouse leaves";
 }
 
+TEST_F(Window, AClickPlaysTheColumnUnderThePointerWhereverTheLastMoveWas)
+{
+    // The window comes to rest under a still pointer (shown again, moved,
+    // a box gone from over it): the grid hears the pointer enter, or only
+    // its press, and no move there.
+    TImage *Grid = Inside(Main).GrilleImage;
+    const auto Send = [&](QEvent::Type Type, QPoint At, Qt::MouseButtons Held) {
+        QMouseEvent Event(Type, QPointF(At), Grid->mapTo(&Main, QPointF(At)), Grid->mapToGlobal(QPointF(At)),
+                          Qt::LeftButton, Held, Qt::NoModifier);
+        QApplication::sendEvent(Grid, &Event);
+    };
+    QTest::mouseMove(Grid, QPoint(60, 230));
+    ASSERT_EQ(Text(Inside(Main).lbCurrentPosition), "X = 2 , Y = 1");
+
+    const QPoint OverColumn6(225, 230);
+    QEnterEvent Entered(QPointF(OverColumn6), Grid->mapTo(&Main, QPointF(OverColumn6)),
+                        Grid->mapToGlobal(QPointF(OverColumn6)));
+    QApplication::sendEvent(Grid, &Entered);
+    EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), "X = 6 , Y = 1")
+        << "the entry is where the pointer stands";
+    EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{6, 1}));
+
+    // A click over column 4, where no move was heard.
+    Send(QEvent::MouseButtonPress, QPoint(150, 230), Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, QPoint(150, 230), Qt::NoButton);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({4, 1}), 1) << "the click plays where it was made";
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({2, 1}), 0);
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({6, 1}), 0);
+    EXPECT_EQ(Text(Inside(Main).lbCurrentPosition), "X = 4 , Y = 1");
+}
+
 TEST_F(Window, TheDoubleClickOnPlayerOnesNamePausesAGrowingPiece)
 {
     PlayColumn(Main, 2);

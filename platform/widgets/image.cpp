@@ -22,7 +22,7 @@ void TImage::SetPicture(const QImage &Picture)
     update();
 }
 
-QPoint TImage::PixelAt(const QMouseEvent &Event) const
+QPoint TImage::PixelAt(const QSinglePointEvent &Event) const
 {
     // The window hands the control a position rounded to its whole pixels;
     // the position in the window itself keeps the fraction of a pixel the

@@ -23,7 +23,7 @@ public:
 protected:
     // The pixel of the picture under the pointer: on a screen of the
     // picture's ratio, the device pixel the pointer is over.
-    QPoint PixelAt(const QMouseEvent &Event) const override;
+    QPoint PixelAt(const QSinglePointEvent &Event) const override;
     QSize PixelExtent() const override;
     void paintEvent(QPaintEvent *Event) override;
 

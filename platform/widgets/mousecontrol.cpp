@@ -10,9 +10,13 @@
 #include <QMouseEvent>
 #include <QtMath>
 
-void TMouseControl::mousePressEvent(QMouseEvent *)
+void TMouseControl::mousePressEvent(QMouseEvent *Event)
 {
     // Taken, not passed to the window: the release that ends it comes here.
+    // X tells no move when a window comes to rest under a still pointer,
+    // or the pointer's last move may have gone to a window that was in
+    // the way: the press says where the pointer is.
+    ReportPosition(*Event);
 }
 
 void TMouseControl::mouseReleaseEvent(QMouseEvent *Event)
@@ -38,18 +42,25 @@ void TMouseControl::mouseDoubleClickEvent(QMouseEvent *Event)
 
 void TMouseControl::mouseMoveEvent(QMouseEvent *Event)
 {
-    const QPoint P = PixelAt(*Event);
+    ReportPosition(*Event);
+}
+
+void TMouseControl::ReportPosition(const QSinglePointEvent &Event)
+{
+    const QPoint P = PixelAt(Event);
     Guarded([&] { emit mouseMoved(this, P.x(), P.y()); });
 }
 
-QPoint TMouseControl::PixelAt(const QMouseEvent &Event) const
+QPoint TMouseControl::PixelAt(const QSinglePointEvent &Event) const
 {
     return {qFloor(Event.position().x()), qFloor(Event.position().y())};
 }
 
-void TMouseControl::enterEvent(QEnterEvent *)
+void TMouseControl::enterEvent(QEnterEvent *Event)
 {
     Guarded([this] { emit mouseEntered(this); });
+    // Entered without a move when the control came to the pointer.
+    ReportPosition(*Event);
 }
 
 void TMouseControl::leaveEvent(QEvent *)

@@ -6,11 +6,14 @@
 
 # Runs a command on an X server of its own, 1280 x 1024, and ends the
 # server with it: sh under_x.sh COMMAND [ARGUMENTS...]. Its status is the
-# command's.
+# command's. The server keeps its state between clients (-noreset): by
+# default it starts again once its last client leaves, and each command
+# such as xdotool is a client of its own, so a pointer moved before the
+# game connects would be back at the screen's centre.
 set -u
 TEST=$(basename -- "${2:-$1}")
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 . "$HERE/lib/realwindow.sh"
-start_x_server 1280x1024
+start_x_server 1280x1024 -noreset
 "$@"
 exit $?
