@@ -147,10 +147,9 @@ key() { device key "$1"; }
 screen_shot() {
     echo "shot $1" >&3
     COMMANDS=$((COMMANDS + 1))
-    T=0
+    SHOT_UNTIL=$(($(now_ms) + 35000))
     until grep -qx "[a-z]* $COMMANDS" "$WORK/input.log"; do
-        T=$((T + 1))
-        [ "$T" -ge 350 ] && return 1
+        [ "$(now_ms)" -ge "$SHOT_UNTIL" ] && return 1
         sleep 0.1
     done
     grep -qx "ok $COMMANDS" "$WORK/input.log"

@@ -91,10 +91,9 @@ EOF
     /usr/bin/python3 "$HERE/kde/kwin_script.py" "$WORK/windows.js" >/dev/null 2>&1 || return 1
     # kwin has run the script once the call returns; its output may take
     # a moment to reach the file.
-    T=0
+    LOOK_UNTIL=$(($(now_ms) + 5000))
     until grep -qx "js: look $LOOKS done" "$WORK/kwin.log"; do
-        T=$((T + 1))
-        [ "$T" -ge 50 ] && return 1
+        [ "$(now_ms)" -ge "$LOOK_UNTIL" ] && return 1
         sleep 0.1
     done
     sed -n "s/^js: look $LOOKS	//p" "$WORK/kwin.log"
@@ -139,16 +138,16 @@ click_at() {
 # Clicks at ($1, $2) of the game's client area.
 click() { click_at $((MAIN_LEFT + $1)) $((MAIN_TOP + $2)); }
 key() { xdotool key "$1"; }
-# Waits until the window titled $1 is active, clicking its frame's top
-# edge, where its title bar is, while it is not.
+# Waits until the window titled $1 is active: kwin activates a window that
+# has just appeared, and the game's window again once its box has closed.
+# Only when it has not within two seconds does a person click its frame's
+# top edge, where its title bar is, once.
+is_active() { window "$1" && [ "$ACTIVE" = true ]; }
 make_active() {
-    I=0
-    while ! { window "$1" && [ "$ACTIVE" = true ]; }; do
-        I=$((I + 1))
-        [ "$I" -ge 50 ] && return 1
-        [ $((I % 10)) -eq 1 ] && [ -n "${LEFT:-}" ] && click_at $((LEFT + 40)) $((TOP + 10))
-        sleep 0.1
-    done
+    within 20 is_active "$1" && return 0
+    window "$1" || return 1
+    click_at $((LEFT + 40)) $((TOP + 10))
+    within 50 is_active "$1"
 }
 
 # The game's frame, once placed: GAME_LEFT, GAME_TOP, GAME_WIDTH and

@@ -61,18 +61,28 @@ keep_evidence() {
 # True once the game's process has ended.
 gone() { ! kill -0 "$PID" 2>/dev/null; }
 
-# Polls a command until it succeeds, for at most $1 tenths of a second. A
-# shell function polled so keeps what it sets.
+# The time in milliseconds, for bounds.
+now_ms() { date +%s%3N; }
+
+# Polls a command until it succeeds, for at most $1 tenths of a second of
+# time, however long each try takes (a screen shot on a busy machine may
+# take seconds), trying every tenth of a second. A shell function polled
+# so keeps what it sets.
 within() {
-    LIMIT=$1
+    # The bound is kept as the first of the function's own arguments, where
+    # a wait inside the command polled cannot change it.
+    WITHIN_TENTHS=$1
     shift
-    I=0
-    while ! "$@" >/dev/null 2>&1; do
-        I=$((I + 1))
-        [ "$I" -ge "$LIMIT" ] && return 1
+    set -- "$(($(now_ms) + WITHIN_TENTHS * 100))" "$@"
+    until without_first "$@" >/dev/null 2>&1; do
+        [ "$(now_ms)" -ge "$1" ] && return 1
         sleep 0.1
     done
     return 0
+}
+without_first() {
+    shift
+    "$@"
 }
 
 # Starts Xvfb with a screen of $1 (WIDTHxHEIGHT), with the server options
@@ -151,17 +161,17 @@ active() {
     A=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-fA-F]*\).*/\1/p')
     [ -n "$A" ] && [ "$(printf '%d' "$A")" = "$1" ]
 }
-# Waits until window $1 is active, asking the window manager again while
-# it is not: a window that has just appeared may not have the focus yet.
+# Waits until window $1 is active, as a person waits for a window to take
+# the keyboard before typing: a window manager gives the focus by itself
+# to a window that has just appeared, and back to a window whose box has
+# closed. Only when it has not done so within two seconds is it asked,
+# once, as a person clicks a window once; a second request while it is
+# still busy with the first (mapping, sliding a window back) would have it
+# give the focus and take it back.
 make_active() {
-    I=0
-    while ! active "$1"; do
-        I=$((I + 1))
-        [ "$I" -ge 100 ] && return 1
-        [ $((I % 10)) -eq 1 ] && xdotool windowactivate "$1" >/dev/null 2>&1
-        sleep 0.1
-    done
-    return 0
+    within 20 active "$1" && return 0
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    within 100 active "$1"
 }
 
 # The game's window as the screen shows it, into $WORK/shot.png: on X the

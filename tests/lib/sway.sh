@@ -117,17 +117,15 @@ settled() {
     SETTLED=$NOW
     return 1
 }
-# Waits until the window titled $1 has the keyboard, asking the compositor
-# again while it has not: a window that has just appeared may not have it.
+# Waits until the window titled $1 has the keyboard: sway gives it to a
+# window that has just appeared. Only when it has not within two seconds
+# is sway asked to, once.
+is_focused() { window "$1" && [ "$FOCUSED" = true ]; }
 make_focused() {
-    I=0
-    while ! { window "$1" && [ "$FOCUSED" = true ]; }; do
-        I=$((I + 1))
-        [ "$I" -ge 100 ] && return 1
-        [ $((I % 10)) -eq 1 ] && [ -n "${ID:-}" ] && $AS swaymsg "[con_id=$ID] focus" >/dev/null 2>&1
-        sleep 0.1
-    done
-    return 0
+    within 20 is_focused "$1" && return 0
+    window "$1" || return 1
+    $AS swaymsg "[con_id=$ID] focus" >/dev/null 2>&1
+    within 80 is_focused "$1"
 }
 
 # Starts the game, and returns once its window has settled, with the
