@@ -93,8 +93,15 @@ xdotool key Escape
 within 100 confirmation_gone || fail "Esc did not close the confirmation"
 gone && fail "the close request from outside ended the game unasked"
 # The game plays on (a modal box left open would take the click): column 2
-# gets player 2's piece.
+# gets player 2's piece. On the way, the pointer over cell (3, 1): how the
+# pointed cell's label reads it is kept, for the end of the next step.
 make_active "$WIN" || fail "the game window did not get the focus back after Esc"
+shoot || fail "no picture of the game window"
+POINTED_BEFORE=$(pointed_label)
+xdotool mousemove --window "$WIN" 122 347
+label_changed() { shoot && [ "$(pointed_label)" != "$POINTED_BEFORE" ]; }
+within 100 label_changed || fail "the pointed cell's label did not follow the pointer to cell (3, 1)"
+POINTED_3_1=$(pointed_label)
 xdotool mousemove --window "$WIN" 80 347 click 1
 within 100 shows 80 345 ! "$WHITE" || fail "after Esc, no piece in cell (2, 1): the game did not go on"
 confirmation_gone || fail "the close request from outside asked a second time"
@@ -110,11 +117,22 @@ within 100 iconic || { gone && fail "minimising the window ended the game"; fail
 xdotool set_num_desktops 2
 within 100 sh -c 'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 2$"' || fail "the window manager did not answer"
 gone && fail "minimising the window ended the game"
+# As a person does, the pointer goes to the column once the window is
+# back, and the click comes once the game shows it sees the pointer there:
+# while openbox maps the window and slides it back, the window is not yet
+# where it will stand, and a pointer placed from where it stood then
+# misses the grid. The pointer is placed from where the window stands
+# once back, on the screen; the game may see it arrive by a move, or by
+# the window coming to rest under it.
 xdotool windowactivate "$WIN" 2>/dev/null
-make_active "$WIN" || fail "the minimised window did not come back"
+within 100 active "$WIN" || fail "the minimised window did not come back"
 back() { xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable' && [ "$(corner)" = "$WAS" ]; }
 within 100 back || fail "the minimised window is not shown again where it was: at $(corner), not $WAS"
-xdotool mousemove --window "$WIN" 122 347 click 1
+set -- $WAS
+xdotool mousemove $(($1 + 122)) $(($2 + 347))
+sees_3_1() { shoot && [ "$(pointed_label)" = "$POINTED_3_1" ]; }
+within 100 sees_3_1 || fail "after the window came back, the game does not show the pointer over cell (3, 1)"
+xdotool click 1
 within 100 shows 121 335 "$CROSS" || fail "after the window came back, cell (3, 1) shows $LAST, not player 1's piece"
 
 # Moved partly off the screen, after the window manager framed it, the

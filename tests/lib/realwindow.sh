@@ -198,6 +198,9 @@ shows() {
     LAST=$(pixel "$1" "$2")
     if [ "$3" = "!" ]; then [ "$LAST" != "$4" ]; else [ "$LAST" = "$3" ]; fi
 }
+# The pointed cell's label (73 x 13 at (184, 88)) on the last shot, as a
+# signature of its pixels.
+pointed_label() { convert "$WORK/shot.png" -crop 73x13+184+88 +repage -format '%#' info:; }
 # The 40 x 40 inside of the cell whose top-left pixel is ($1, $2), as a
 # signature of its pixels, on the last shot.
 cell() { convert "$WORK/shot.png" -crop "40x40+$1+$2" +repage -format '%#' info:; }
