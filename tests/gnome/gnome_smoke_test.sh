@@ -186,12 +186,21 @@ drawn_at() {
             -format '%[fx:int(100*minima)]' info:)" -lt 40 ]
 }
 
-# Clicks at ($1, $2) of the game's client area, then takes the pointer to
-# a corner.
+# Clicks at ($1, $2) of the game's client area. The pointer stays there
+# until the next move: it leaves the window only once the click's effect
+# has shown. Debian 12's XWayland (22.1.9) queues a button event
+# (pointer_handle_button, QueuePointerEvents) but acts on wl_pointer.leave
+# at once (pointer_handle_leave, CheckMotion(NULL, ...)): a press, its
+# release and a leave read together send the press to the root window
+# after the focus has gone. mutter's remote desktop answers a call once it
+# has queued the event, not once a client has read it, so a move away right
+# after the click could take the click with it. A person at a desktop
+# meets this only if XWayland is not scheduled from the press until the
+# pointer has left the window; nothing then reaches the game, which cannot
+# mend it.
 click() {
     device move $((MAIN_LEFT + $1)) $((MAIN_TOP + $2))
     device click
-    device move $((SCREEN_W - 1)) $((SCREEN_H - 1))
 }
 
 # What mutter tells X11 programs of their windows.
@@ -242,7 +251,6 @@ answer() {
     set -- $BOX "$1"
     device move $(($3 + 8)) $(($4 + $2 / 2))
     device click
-    device move $((SCREEN_W - 1)) $((SCREEN_H - 1))
     key "$5"
 }
 # A dialog of the game's, as mutter lets it be handled on X11: closed, but
@@ -309,7 +317,6 @@ within 100 shows 162 335 "$CROSS" || fail "cell (4, 1) shows $LAST, not player 1
 # entirely.
 device move $((MAIN_LEFT + 244)) $((MAIN_TOP + 347))
 device double-click
-device move $((SCREEN_W - 1)) $((SCREEN_H - 1))
 within 100 shows 245 345 "$DISC" || fail "cell (6, 1) shows $LAST, not player 2's piece"
 click 41 347
 within 100 shows 39 335 "$CROSS" || fail "cell (1, 1) shows $LAST, not player 1's piece: the double-click played twice?"
@@ -357,7 +364,6 @@ gone && fail "the game ended on Esc"
 within 50 drawn_at $((MAIN_LEFT + 332 + CLOSE_DX)) $TITLE_BAR_Y || fail "the title bar shows no close button"
 device move $((MAIN_LEFT + 332 + CLOSE_DX)) $TITLE_BAR_Y
 device click
-device move $((SCREEN_W - 1)) $((SCREEN_H - 1))
 within 100 box_shown Confirmation "$BOX_GROUND" || fail "the title bar's close button did not ask"
 answer Escape
 within 100 box_gone Confirmation "$BOX_GROUND" || fail "Esc did not close the confirmation"
@@ -370,7 +376,6 @@ if [ -n "${MAXIMISE_DX:-}" ]; then
     device move $((MAIN_LEFT + 332 + MAXIMISE_DX)) $TITLE_BAR_Y
     device click
 fi
-device move $((SCREEN_W - 1)) $((SCREEN_H - 1))
 BEFORE="$MAIN_LEFT $MAIN_TOP"
 SEEN_BARS=
 within 100 found_game || fail "the game's picture is gone after a double-click on its title bar"
