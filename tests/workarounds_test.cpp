@@ -3,17 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Guards that each workaround is armed only where the fault it answers
-// exists: the shutdown guard on Qt 6.4's Wayland client, the repaint on
+// exists: the end before the teardown on Qt's Wayland client, the repaint on
 // expose where Qt draws a window's title bar on Wayland, the watch for a
 // window destroyed from outside on X, XWayland under GNOME on Wayland where
 // Qt cannot say a box is a dialog (before 6.8), Qt's title bars with a
 // close button where GNOME's kind would have none (Qt 6.8 on, no answer
 // from the desktop portal); that none is armed here, on the offscreen
-// platform; that the shutdown guard, armed, cuts a hung teardown at its
-// bound with the game's status (in a child process); that a fixed-size
-// window maximised by a title bar gets its size back at once, while a
-// window that may grow stays maximised; and that of Qt's warnings only the
-// one for a text input leaving a window already gone is dropped.
+// platform; that where the teardown can deadlock, the program ends at once
+// with the game's status and its output (in a child process); that a
+// fixed-size window maximised by a title bar gets its size back at once,
+// while a window that may grow stays maximised; and that of Qt's warnings
+// only the one for a text input leaving a window already gone is dropped.
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
@@ -31,8 +31,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <thread>
 
 #include <sys/wait.h>
@@ -48,13 +50,13 @@ TEST(Workarounds, EachIsArmedOnlyWhereItsFaultExists)
     };
     const Case Cases[] = {
         {"wayland", "6.4.2", true, false},    {"wayland-egl", "6.4.0", true, false},
-        {"wayland", "6.5.0", false, false},   {"wayland", "6.8.2", false, false},
+        {"wayland", "6.5.0", true, false},    {"wayland", "6.8.2", true, false},
         {"xcb", "6.4.2", false, true},        {"xcb", "6.8.2", false, true},
         {"offscreen", "6.4.2", false, false}, {"windows", "6.4.2", false, false},
     };
     for (const Case &C : Cases) {
         const QString Platform = QString::fromLatin1(C.Platform);
-        EXPECT_EQ(TShutdownGuard::DeadlockPossible(Platform, QVersionNumber::fromString(QLatin1String(C.Qt))),
+        EXPECT_EQ(Shutdown::TeardownCanDeadlock(Platform, QVersionNumber::fromString(QLatin1String(C.Qt))),
                   C.Deadlock)
             << C.Platform << " " << C.Qt;
         EXPECT_EQ(OthersCanDestroyWindows(Platform), C.Destroyed) << C.Platform;
@@ -156,8 +158,7 @@ TEST(Workarounds, NoneIsArmedOnTheOffscreenPlatform)
     QWidget Window;
     EXPECT_FALSE(RepaintWhenExposed(&Window));
     EXPECT_FALSE(WhenDestroyedFromOutside(&Window, [] {}));
-    TShutdownGuard Guard(std::chrono::seconds(1));
-    EXPECT_FALSE(Guard.Arm(0));
+    EXPECT_FALSE(Shutdown::EndBeforeTeardown(0)) << "the teardown runs as usual";
     // Asked for offscreen, the game never turns to XWayland.
     EXPECT_FALSE(GnomeXWayland::PreferWhereBetter(QString()));
     EXPECT_FALSE(KeepFixedSizeWindowsUnmaximised(*qApp));
@@ -190,7 +191,7 @@ int ChildStatus(const std::function<void()> &Body, std::chrono::seconds Bound)
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
-// A teardown that never ends, as Qt 6.4's Wayland client's can.
+// A teardown that never ends, as Qt's Wayland client's can.
 [[noreturn]] void HangForever()
 {
     for (;;)
@@ -199,34 +200,40 @@ int ChildStatus(const std::function<void()> &Body, std::chrono::seconds Bound)
 
 } // namespace
 
-TEST(ShutdownGuard, CutsAHungTeardownAtItsBoundWithTheGamesStatus)
+TEST(Shutdown, EndsAtOnceWithTheGamesStatusAndItsOutputWhereTheTeardownCanDeadlock)
 {
-    // Armed where the teardown can deadlock, with a bound of a second: the
-    // process ends with the status it was given, not 0, well before the
-    // parent gives up on it.
+    // The child's output goes through a pipe, held back in a buffer as it
+    // is when it is not a terminal; the teardown that follows never ends.
+    const auto Run = [](int Status, const char16_t *Platform, std::string &Output) {
+        int Pipe[2];
+        if (pipe(Pipe) != 0)
+            return -2;
+        const int Got = ChildStatus(
+            [&] {
+                dup2(Pipe[1], STDOUT_FILENO);
+                close(Pipe[0]);
+                std::setvbuf(stdout, nullptr, _IOFBF, 4096);
+                std::fputs("Colonne 4", stdout);
+                if (!Shutdown::EndBeforeTeardown(Status, Platform, QVersionNumber(6, 8, 2)))
+                    _exit(98);
+                HangForever();
+            },
+            std::chrono::seconds(15));
+        close(Pipe[1]);
+        char Buffer[64];
+        Output.clear();
+        for (ssize_t Read; (Read = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
+            Output.append(Buffer, static_cast<std::size_t>(Read));
+        close(Pipe[0]);
+        return Got;
+    };
+    std::string Output;
     for (const int Status : {0, 1, 3}) {
-        ASSERT_EQ(ChildStatus(
-                      [Status] {
-                          TShutdownGuard Guard(std::chrono::seconds(1));
-                          if (!Guard.Arm(Status, u"wayland", QVersionNumber(6, 4, 2)))
-                              _exit(98);
-                          HangForever();
-                      },
-                      std::chrono::seconds(15)),
-                  Status);
+        EXPECT_EQ(Run(Status, u"wayland", Output), Status) << "ended with the game's status, not cut later";
+        EXPECT_EQ(Output, "Colonne 4") << "what the game wrote is not lost";
     }
-    // Destroyed in time, it cuts nothing: the process ends as it will.
-    EXPECT_EQ(ChildStatus(
-                  [] {
-                      {
-                          TShutdownGuard Guard(std::chrono::seconds(1));
-                          Guard.Arm(3, u"wayland", QVersionNumber(6, 4, 2));
-                      }
-                      std::this_thread::sleep_for(std::chrono::seconds(2));
-                      _exit(7);
-                  },
-                  std::chrono::seconds(15)),
-              7);
+    // Elsewhere the teardown runs as it will.
+    EXPECT_EQ(Run(0, u"xcb", Output), 98);
 }
 
 TEST(Maximising, GivesAFixedSizeWindowItsSizeBackButLetsAGrowingOneBe)

@@ -87,7 +87,6 @@ int RunGame(int argc, char **argv)
         break;
     }
 
-    TShutdownGuard Shutdown(std::chrono::seconds(5));
     TStartGuard Guard(Line.Program, Line.Platform);
     // A scale no screen has would make a window Qt cannot draw.
     if (const QString Why = ScreenSettings::RefusedSetting(); !Why.isEmpty()) {
@@ -100,7 +99,7 @@ int RunGame(int argc, char **argv)
     TApplication Application(argc, argv);
     if (const QString Why = ScreenSettings::RefusedScreen(); !Why.isEmpty()) {
         Guard.Refuse(Why);
-        Shutdown.Arm(EXIT_FAILURE);
+        Shutdown::EndBeforeTeardown(EXIT_FAILURE);
         return EXIT_FAILURE;
     }
     Guard.Release();
@@ -121,7 +120,7 @@ int RunGame(int argc, char **argv)
                   QStringLiteral("%1: %2\n")
                       .arg(ApplicationTitle(), TApplication::tr("image intégrée manquante ou illisible : %1")
                                                    .arg(Missing.join(QStringLiteral(", ")))));
-        Shutdown.Arm(EXIT_FAILURE);
+        Shutdown::EndBeforeTeardown(EXIT_FAILURE);
         return EXIT_FAILURE;
     }
     Application.setWindowIcon(Pictures::WindowIcon());
@@ -130,13 +129,17 @@ int RunGame(int argc, char **argv)
     // Made when "Options" first opens it; the main window, its parent,
     // destroys it.
     frmMain->SetParamDialog([Main = frmMain.get()] { return new TfrmParam(*Main); });
-    QObject::connect(&Application, &QGuiApplication::commitDataRequest, [&frmMain](QSessionManager &Manager) {
-        TQtSessionEnd Session(Manager);
-        frmMain->CommitDataRequest(Session);
-    });
+    QObject::connect(&Application, &QGuiApplication::commitDataRequest, frmMain.get(),
+                     [Main = frmMain.get()](QSessionManager &Manager) {
+                         TQtSessionEnd Session(Manager);
+                         Main->CommitDataRequest(Session);
+                     });
 
     frmMain->show();
     const int Status = Application.exec();
-    Shutdown.Arm(Status);
+    // The game's windows go first, whatever comes after: what they hold is
+    // freed, and a fault in that shows.
+    frmMain.reset();
+    Shutdown::EndBeforeTeardown(Status);
     return Status;
 }

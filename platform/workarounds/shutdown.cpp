@@ -6,60 +6,47 @@
 
 #include <QGuiApplication>
 
-// The deadlock is Qt's Wayland client's: Windows has none to guard against.
+#include <cstdio>
+
+// The deadlock is Qt's Wayland client's: Windows has none.
 #ifndef _WIN32
-
-#include <csignal>
 #include <unistd.h>
-
-namespace {
-
-// What the signal handler ends the process with: a handler can reach no
-// object, only storage of this kind.
-volatile std::sig_atomic_t ExitStatus = 0;
-
-extern "C" void EndNow(int)
-{
-    _exit(ExitStatus);
-}
-
-} // namespace
-
 #endif
 
-bool TShutdownGuard::DeadlockPossible(QStringView Platform, const QVersionNumber &Qt)
+// The leak checker looks at exit, which ending at once skips: it is asked
+// to look first.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define COLVANE_CHECK_LEAKS() __lsan_do_leak_check()
+#else
+#define COLVANE_CHECK_LEAKS()
+#endif
+
+namespace Shutdown {
+
+bool TeardownCanDeadlock(QStringView Platform, const QVersionNumber &Qt)
 {
-    return Platform.startsWith(u"wayland") && Qt.majorVersion() == 6 && Qt.minorVersion() == 4;
+    return Platform.startsWith(u"wayland") && Qt.majorVersion() == 6;
 }
 
-bool TShutdownGuard::Arm(int Status)
+bool EndBeforeTeardown(int Status)
 {
-    return Arm(Status, QGuiApplication::platformName(),
-               QVersionNumber::fromString(QLatin1String(qVersion())));
+    return EndBeforeTeardown(Status, QGuiApplication::platformName(),
+                             QVersionNumber::fromString(QLatin1String(qVersion())));
 }
 
-bool TShutdownGuard::Arm(int Status, QStringView Platform, const QVersionNumber &Qt)
+bool EndBeforeTeardown(int Status, QStringView Platform, const QVersionNumber &Qt)
 {
-    if (!DeadlockPossible(Platform, Qt))
+    if (!TeardownCanDeadlock(Platform, Qt))
         return false;
 #ifdef _WIN32
     Q_UNUSED(Status);
     return false;
 #else
-    ExitStatus = Status;
-    std::signal(SIGALRM, EndNow);
-    alarm(static_cast<unsigned>(FBound.count()));
-    FArmed = true;
-    return true;
+    std::fflush(nullptr);
+    COLVANE_CHECK_LEAKS();
+    _exit(Status);
 #endif
 }
 
-TShutdownGuard::~TShutdownGuard()
-{
-#ifndef _WIN32
-    if (!FArmed)
-        return;
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
-#endif
-}
+} // namespace Shutdown

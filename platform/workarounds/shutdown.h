@@ -4,44 +4,43 @@
 
 #pragma once
 
-// Ending the program once its message loop has ended, whatever the toolkit's
-// own teardown does.
+// Ending the program once its message loop has ended, where the toolkit's
+// own teardown can leave it running without a window.
 
 #include <QStringView>
 #include <QVersionNumber>
 
-#include <chrono>
+// Qt's Wayland client reads the compositor's messages on two threads of its
+// own, for the main queue and for the frames' queue, which share the
+// display's reads. As the application object is destroyed, the main thread
+// stops the first one, then the second. When the first is told to stop just
+// after the main thread prepared a read for it (the last turn of the message
+// loop does), it leaves without cancelling that read; the second, woken by
+// the compositor, then waits in wl_display_read_events for a reader that
+// will never read, and the main thread waits for the second forever: the
+// program stays, windowless, until it is killed. Seen under load with Debian
+// 12's Qt 6.4.2 and Debian 13's 6.8.2 (QWaylandDisplay's event threads; later
+// versions stop them the same way), about one quit in ten on two busy cores.
+//
+// Once the game's own windows are gone, the toolkit's teardown does nothing
+// the game needs: it stores nothing, and the compositor forgets a client
+// whose connection closes. So where the deadlock can happen, the program
+// ends there at once with the game's status, without that teardown. When no
+// Qt the game supports has the fault, this unit goes.
+namespace Shutdown {
 
-// Qt 6.4's Wayland client can deadlock while it stops its event threads, as
-// the application object is destroyed: the main thread joins an event
-// thread that waits for a read the other event thread left prepared as it
-// stopped, and the program stays, windowless, until it is killed (seen
-// under load with Debian 12's Qt 6.4.2, about one quit in twenty). Armed
-// once the message loop has ended, the guard ends the process with the
-// game's status if what follows takes longer than its bound; destroyed in
-// time, it does nothing. It is armed only where the deadlock can happen:
-// on Qt's Wayland platforms, with Qt 6.4; elsewhere Arm does nothing, and
-// when no Qt the game supports has the fault, this unit goes. Declare the
-// guard before the application object, so that it outlives it.
-class TShutdownGuard {
-public:
-    explicit TShutdownGuard(std::chrono::seconds Bound) : FBound(Bound) {}
-    ~TShutdownGuard();
-    TShutdownGuard(const TShutdownGuard &) = delete;
-    TShutdownGuard &operator=(const TShutdownGuard &) = delete;
+// Where the teardown can deadlock: on a platform of Qt's Wayland client
+// ("wayland", "wayland-egl"...), with any Qt 6 the game runs on.
+bool TeardownCanDeadlock(QStringView Platform, const QVersionNumber &Qt);
 
-    // Arms the guard with the game's status where the teardown can
-    // deadlock, on the application's platform and the Qt it runs with;
-    // true when armed. The application object must still be there.
-    bool Arm(int Status);
-    // The same, for the platform and the Qt given.
-    bool Arm(int Status, QStringView Platform, const QVersionNumber &Qt);
+// Called once the message loop has ended and the game's windows are gone,
+// with the application object still there. Where the teardown can deadlock
+// (on the application's platform and the Qt it runs with), ends the process
+// now with Status: its output flushed, and in a build with the leak checker,
+// once that has looked. Elsewhere returns false, and the teardown runs as
+// usual.
+bool EndBeforeTeardown(int Status);
+// The same, for the platform and the Qt given.
+bool EndBeforeTeardown(int Status, QStringView Platform, const QVersionNumber &Qt);
 
-    // Where the teardown can deadlock: a platform of Qt's Wayland client
-    // ("wayland", "wayland-egl"...) with Qt 6.4.
-    static bool DeadlockPossible(QStringView Platform, const QVersionNumber &Qt);
-
-private:
-    std::chrono::seconds FBound;
-    bool FArmed = false;
-};
+} // namespace Shutdown
