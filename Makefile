@@ -15,18 +15,19 @@ run: build
 
 # Both presets, each built and run even when the other fails, each
 # reported with its time (scripts/run-steps); the status fails when either
-# does.
+# does. PRESETS=default runs one only.
+PRESETS = default sanitize
 test: deps
-	@./scripts/run-steps presets \
-	    default 'cmake --preset default >/dev/null && cmake --build --preset default && ctest --preset default' \
-	    sanitize 'cmake --preset sanitize >/dev/null && cmake --build --preset sanitize && ctest --preset sanitize'
+	@./scripts/run-steps presets $(foreach p,$(PRESETS),\
+	    $(p) 'cmake --preset $(p) >/dev/null && cmake --build --preset $(p) && ctest --preset $(p)')
 
 # The README's test command, then the package and lintian, in a fresh
 # minimal root of another Debian release, from a fresh clone of the
-# current commit: make test-on RELEASE=trixie (or bookworm). Needs root
+# current commit: make test-on RELEASE=trixie (or bookworm), with
+# TEST_ON_OPTIONS for scripts/test-on (CI's share of the work). Needs root
 # (runs through sudo otherwise).
 test-on: deps
-	./scripts/test-on $(RELEASE)
+	./scripts/test-on $(RELEASE) $(TEST_ON_OPTIONS)
 
 bench: build
 	for b in build/default/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
