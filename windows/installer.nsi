@@ -3,13 +3,16 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 
 ; The game's installer for Windows, built by makensis (windows/CMakeLists.txt
-; gives it PROGRAM, LICENCE, ICON, VERSION, VERSION4 and OUTFILE).
+; gives it PROGRAM, UNINSTALLER, LICENCE, ICON, VERSION, VERSION4 and
+; OUTFILE).
 ;
 ; It installs for the user who runs it, without an administrator's rights:
 ; the program and its licence in that user's own programs folder, an entry
-; in the Start menu, an uninstaller that the system's list of programs
-; names. The uninstaller takes all of it away again; the game itself
-; writes nothing anywhere.
+; in the Start menu, an uninstaller (uninstaller.nsi) that the system's list
+; of programs names. The uninstaller takes all of it away again; the game
+; itself writes nothing anywhere. Over an earlier installation whose game
+; is running, it asks for the game to be closed, and changes nothing
+; unless it is (status 2).
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -18,10 +21,12 @@ SetCompressor /SOLID lzma
 ; The installed files take the installation's time, not the build's: two
 ; builds of the installer are the same bytes.
 SetDateSave off
+; A file that cannot be written fails the installation instead of being
+; left as it was.
+AllowSkipFiles off
 
-!define APP_ID "fr.colvane.colvane4"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
-!define SHORTCUT "$SMPROGRAMS\Colvane 4.lnk"
+!include "colvane4.nsh"
+!include "FileFunc.nsh"
 
 Name "Colvane 4"
 OutFile "${OUTFILE}"
@@ -42,7 +47,6 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Copyright © 2026 The Colvane 4 dev
 !include "MUI2.nsh"
 
 !define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Colvane4.exe"
 
@@ -52,24 +56,19 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Copyright © 2026 The Colvane 4 dev
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
-
 !insertmacro MUI_LANGUAGE "French"
 
 Function .onInit
     SetShellVarContext current
 FunctionEnd
 
-Function un.onInit
-    SetShellVarContext current
-FunctionEnd
-
 Section "Colvane 4"
+    !insertmacro CloseTheGame "Colvane 4 est ouvert. Fermez le jeu, puis choisissez Réessayer pour l'installer." \
+        "Colvane 4 est ouvert : rien n'a été installé."
     SetOutPath "$INSTDIR"
     File "/oname=Colvane4.exe" "${PROGRAM}"
     File "/oname=Licence.txt" "${LICENCE}"
-    WriteUninstaller "$INSTDIR\Uninstall.exe"
+    File "/oname=Uninstall.exe" "${UNINSTALLER}"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\Colvane4.exe" "" "$INSTDIR\Colvane4.exe" 0 SW_SHOWNORMAL "" \
         "Le jeu à deux où l'on aligne quatre pions"
 
@@ -82,16 +81,8 @@ Section "Colvane 4"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-SectionEnd
-
-Section "Uninstall"
-    Delete "${SHORTCUT}"
-    Delete "$INSTDIR\Colvane4.exe"
-    Delete "$INSTDIR\Licence.txt"
-    Delete "$INSTDIR\Uninstall.exe"
-    ; The folders only if nothing else was put there: the game's, and the
-    ; user's programs folder the installation may have made.
-    RMDir "$INSTDIR"
-    RMDir "$LOCALAPPDATA\Programs"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; What the installation takes on the disk, in KiB, for the list of
+    ; programs.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd

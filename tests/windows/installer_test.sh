@@ -11,11 +11,12 @@
 # The installer asks for no rights beyond the user's; silently (/S) it
 # puts the very program and its licence in the user's own programs folder,
 # an entry in the user's Start menu, and the uninstaller in the user's list
-# of programs; the installed program starts from there (its window shows,
-# on Xvfb); the silent uninstaller then takes all of it away: the prefix
-# holds no file and no registry entry more than before the installation.
-# NSIS's uninstaller runs from a copy of itself in the user's temporary
-# folder, which Windows removes at its next start; that copy aside.
+# of programs, with the size the installation takes; the installed program
+# starts from there (its window shows, on Xvfb). While it runs, neither the
+# installer nor the uninstaller can replace or remove it: silently, both
+# fail with status 2 and change nothing. Once it has ended, the silent
+# uninstaller takes all of it away: the prefix holds no file (temporary
+# ones included) and no registry entry more than before the installation.
 set -u
 SETUP=$1
 PROGRAM=$2
@@ -33,11 +34,17 @@ cleanup() {
     rm -rf "$WORK"
 }
 
-# Every file of the prefix but the temporary ones, and every registry key
-# and value that names the game.
+# Every file of the prefix, and every registry key and value that names
+# the game.
 snapshot() {
-    (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | LC_ALL=C sort)
-    grep -i -h -e colvane "$WINEPREFIX"/*.reg | LC_ALL=C sort
+    { (cd "$WINEPREFIX/drive_c" && find .); grep -i -h -e colvane "$WINEPREFIX"/*.reg; } | LC_ALL=C sort
+}
+# What the installation left in place: every file of the folder, the Start
+# menu's entry, and the entry in the list of programs.
+installation() {
+    (cd "$FOLDER" && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
+    [ -f "$SHORTCUT" ] && echo "Start menu entry"
+    wine reg query "$KEY" 2>&1
 }
 
 # Only the user's rights: the installer's manifest asks for no more.
@@ -63,6 +70,14 @@ grep -q 'GNU GENERAL PUBLIC LICENSE' "$FOLDER/Licence.txt" || fail "no licence b
 wine reg query "$KEY" >"$WORK/key" 2>&1 || fail "the list of programs does not name the game"
 grep -q 'DisplayName.*Colvane 4' "$WORK/key" || fail "the list of programs names it: $(cat "$WORK/key")"
 grep -q 'UninstallString.*Uninstall\.exe' "$WORK/key" || fail "the list of programs has no uninstaller: $(cat "$WORK/key")"
+# The size, in KiB, of what was installed, which the program's own size
+# bounds from below.
+SIZE=$(sed -n 's/.*EstimatedSize *REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p' "$WORK/key")
+[ -n "$SIZE" ] || fail "the list of programs gives no size: $(cat "$WORK/key")"
+SIZE=$(printf '%d' "0x$SIZE")
+FILES=$(du -s -k --apparent-size "$FOLDER" | cut -f1)
+[ "$SIZE" -ge $(($(stat -c %s "$PROGRAM") / 1024)) ] && [ "$SIZE" -le "$FILES" ] ||
+    fail "the list of programs gives $SIZE KiB for files of $FILES KiB"
 # Only the user's: nothing under the machine's keys or outside the profile.
 grep -i -q colvane "$WINEPREFIX/system.reg" && fail "the installation wrote in the machine's registry"
 NEW=$(snapshot | LC_ALL=C comm -13 "$WORK/before" - | grep -v -e "^\./users/$USER_DIR/" -e '^\[' -e '^"')
@@ -73,14 +88,26 @@ wine "$FOLDER/Colvane4.exe" >"$WORK/game.log" 2>&1 &
 PID=$!
 within 600 sh -c "xdotool search --onlyvisible --name '^Colvane 4 - Par' | grep -q ." ||
     fail "the installed program shows no window: $(cat "$WORK/game.log")"
+
+# While it runs, a silent installation over it and a silent uninstallation
+# fail, and leave the installation as it was.
+installation >"$WORK/installed"
+wine "$SETUP" /S
+STATUS=$?
+[ "$STATUS" -eq 2 ] || fail "installing over the running game ended with status $STATUS, not 2"
+wine "$FOLDER/Uninstall.exe" /S
+STATUS=$?
+[ "$STATUS" -eq 2 ] || fail "uninstalling the running game ended with status $STATUS, not 2"
+installation | diff -u "$WORK/installed" - >"$WORK/changed" || fail "the running game's installation changed: $(cat "$WORK/changed")"
 wineserver -k
 wait "$PID" 2>/dev/null
 PID=
 
-# The uninstaller runs on from its copy and returns at once: its work is
-# done once the folder is gone.
+# The uninstaller returns once the game is removed; its own file and the
+# folder go once it has ended.
 wine "$FOLDER/Uninstall.exe" /S || fail "the silent uninstallation failed with status $?"
-within 600 sh -c "[ ! -e \"$FOLDER\" ]" || fail "the folder is still there: $(ls "$FOLDER" 2>&1)"
+[ -e "$FOLDER/Colvane4.exe" ] && fail "the uninstallation succeeded and left the program"
+within 300 sh -c "[ ! -e \"$FOLDER\" ]" || fail "the folder is still there: $(ls "$FOLDER" 2>&1)"
 wineserver -w
 wine reg query "$KEY" >/dev/null 2>&1 && fail "the list of programs still names the game"
 snapshot >"$WORK/after"
