@@ -4,8 +4,8 @@
 
 // Guards the players' names dialog: which name pairs "OK" accepts, that only
 // "OK" stores the names (untrimmed) and the main window shows them at once,
-// the keyboard, and that any text a player types is kept and shown whole
-// and literally.
+// the keyboard, that any text a player types is kept and shown whole and
+// literally, and that its captions show whatever the system's colours.
 #include "assets/drawing.h"
 #include "platform/toplevel/messageboxes.h"
 #include "tests/window_testing.h"
@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace testing_window;
@@ -337,6 +339,81 @@ TEST_F(NamesDialog, AnyTextIsStoredWholeAndShownLiterally)
     const QRect Screen = Main.screen()->availableGeometry();
     EXPECT_LE(BoxSize.width(), Screen.width());
     EXPECT_LE(BoxSize.height(), Screen.height()) << "and still fits on the screen";
+}
+
+namespace {
+
+// The relative luminance of a colour, and the contrast of two, as the web's
+// accessibility guidelines measure them: 1 for none, 21 for black on white.
+double Luminance(QRgb C)
+{
+    const auto Linear = [](int V) {
+        const double S = V / 255.0;
+        return S <= 0.04045 ? S / 12.92 : std::pow((S + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(qRed(C)) + 0.7152 * Linear(qGreen(C)) + 0.0722 * Linear(qBlue(C));
+}
+
+double Contrast(QRgb A, QRgb B)
+{
+    const double La = Luminance(A), Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+// The system's colour scheme, for as long as it lives: Qt takes it as the
+// application's palette.
+class Scheme {
+public:
+    explicit Scheme(const QPalette &Palette) : Before(QApplication::palette())
+    {
+        QApplication::setPalette(Palette);
+    }
+    ~Scheme() { QApplication::setPalette(Before); }
+
+private:
+    const QPalette Before;
+};
+
+} // namespace
+
+// Under a light scheme, a dark one and Windows' high contrast (white on
+// black), each caption's ink stands out from the ground under it at least
+// as far as the guidelines ask of text (4.5); the dialog's ground is the
+// design's button face, (240, 240, 240), under every one.
+TEST(NamesDialogAlone, ItsCaptionsShowUnderEverySystemScheme)
+{
+    struct Colours {
+        const char *Name;
+        QColor Window, Text;
+    };
+    const Colours Schemes[] = {{"light", QColor(240, 240, 240), QColor(0, 0, 0)},
+                               {"dark", QColor(49, 54, 59), QColor(239, 240, 241)},
+                               {"high contrast", QColor(0, 0, 0), QColor(255, 255, 255)}};
+    for (const auto &[Name, Window, Text] : Schemes) {
+        QPalette Palette(Text, Window);
+        Palette.setColor(QPalette::Window, Window);
+        Palette.setColor(QPalette::WindowText, Text);
+        Palette.setColor(QPalette::Base, Window);
+        Palette.setColor(QPalette::Text, Text);
+        Palette.setColor(QPalette::Button, Window);
+        Palette.setColor(QPalette::ButtonText, Text);
+        const Scheme Under(Palette);
+        QWidget Owner;
+        TfrmParam Param{Owner};
+        const QImage Shot = Param.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(Shot.pixel(2, 2), qRgb(240, 240, 240)) << Name << ": the dialog's ground";
+        for (const QLabel *Caption : {Inside(Param).Label1, Inside(Param).Label2}) {
+            // The group box's style may shade its inside a little.
+            const QRect Box(Caption->mapTo(&Param, QPoint(0, 0)), Caption->size());
+            const QRgb Ground = Shot.pixel(Box.topLeft());
+            double Best = 1;
+            for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+                for (int X = Box.left(); X <= Box.right(); ++X)
+                    Best = std::max(Best, Contrast(Shot.pixel(X, Y), Ground));
+            EXPECT_GE(Best, 4.5) << Name << ": " << Caption->text().toStdString()
+                                 << " hardly shows on its ground";
+        }
+    }
 }
 
 TEST(TrimName, CutsCharactersUpToSpaceFromBothEndsOnly)

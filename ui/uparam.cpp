@@ -49,8 +49,13 @@ TfrmParam::TfrmParam(QWidget &Owner)
     setFixedSize(ClientWidth, ClientHeight);
     move(ParamDesign::Position);
     KeepOnScreen(this);
+    // The design's button face and window text, both: fixing the ground
+    // alone would hide the captions under a scheme whose text is light
+    // (white on light grey under high contrast). The edits and buttons
+    // keep the system's colours, each with its own ground.
     QPalette Face = palette();
     Face.setColor(QPalette::Window, SystemColors::BtnFace);
+    Face.setColor(QPalette::WindowText, SystemColors::WindowText);
     setPalette(Face);
     setFont(DesignFont("MS Sans Serif", 11));
 
