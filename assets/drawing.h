@@ -43,8 +43,13 @@ QImage Player2Frames(double Ratio);
 QImage Icon();
 QImage ThemeIcon(int Size);
 inline constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-// A Windows icon file of the 32-pixel icon in 16 colours.
-QByteArray IconFile(const QImage &Icon);
+// The sizes Windows shows a program's icon at, from the explorer's small
+// icons to its largest view, at every scale.
+inline constexpr int WindowsIconSizes[] = {16, 24, 32, 48, 64, 256};
+// A Windows icon file: the 32-pixel icon in its 16 colours, then the icon
+// in 32-bit colour with its alpha at each of those sizes, at 32 pixels the
+// 32-pixel icon itself and at the others the theme's.
+QByteArray IconFile();
 
 // A green check mark, 16 pixels square in the design's pixels.
 QImage CheckMark(double Ratio);

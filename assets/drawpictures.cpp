@@ -60,6 +60,6 @@ int main(int argc, char **argv)
     for (const int Size : Drawing::ThemeIconSizes)
         Ok = Ok && Save(Drawing::ThemeIcon(Size), Out.filePath(QString("icon-%1.png").arg(Size)), true);
     QFile Ico(Out.filePath("icon.ico"));
-    Ok = Ok && Ico.open(QIODevice::WriteOnly) && Ico.write(Drawing::IconFile(Icon)) > 0;
+    Ok = Ok && Ico.open(QIODevice::WriteOnly) && Ico.write(Drawing::IconFile()) > 0;
     return Ok ? 0 : 1;
 }

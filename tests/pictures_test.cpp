@@ -10,6 +10,7 @@
 #include "tests/image_printing.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
@@ -503,6 +504,49 @@ TEST(Pictures, TheIcoFileHoldsThe16ColourIcon)
                 ASSERT_EQ(A | 0xff000000u, B | 0xff000000u) << X << ", " << Y;
             }
         }
+}
+
+// Windows picks the image of the size it shows, from the explorer's small
+// icons to its largest view, in 32-bit colour where the file has it.
+TEST(Pictures, TheIcoFileHoldsTheIconAtEverySizeWindowsShows)
+{
+    QFile Ico(ASSETS_DIR "/icon.ico");
+    ASSERT_TRUE(Ico.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = Ico.readAll();
+    const auto U16 = [&Bytes](int At) {
+        return static_cast<unsigned char>(Bytes[At]) | static_cast<unsigned char>(Bytes[At + 1]) << 8;
+    };
+    // Width, height, colours, bits a pixel of each image, then the picture
+    // it shows: the 16-colour icon first, then the sizes in 32 bits, the
+    // 32-pixel one the game's own icon.
+    struct Entry {
+        int Width, Height, Colours, Bits;
+        const char *Picture;
+    };
+    const Entry Expected[] = {{32, 32, 16, 4, nullptr},       {16, 16, 0, 32, "icon-16.png"},
+                              {24, 24, 0, 32, "icon-24.png"}, {32, 32, 0, 32, "icon.png"},
+                              {48, 48, 0, 32, "icon-48.png"}, {64, 64, 0, 32, "icon-64.png"},
+                              {0, 0, 0, 32, "icon-256.png"}};
+    ASSERT_GE(Bytes.size(), 6);
+    ASSERT_EQ(U16(4), static_cast<int>(std::size(Expected)));
+    ASSERT_GE(Bytes.size(), 6 + 16 * static_cast<int>(std::size(Expected)));
+    QImageReader Reader(ASSETS_DIR "/icon.ico");
+    ASSERT_EQ(Reader.imageCount(), static_cast<int>(std::size(Expected)));
+    for (std::size_t I = 0; I < std::size(Expected); ++I) {
+        const Entry &E = Expected[I];
+        const int At = 6 + 16 * static_cast<int>(I);
+        EXPECT_EQ(static_cast<unsigned char>(Bytes[At]), E.Width) << "image " << I;
+        EXPECT_EQ(static_cast<unsigned char>(Bytes[At + 1]), E.Height) << "image " << I;
+        EXPECT_EQ(static_cast<unsigned char>(Bytes[At + 2]), E.Colours) << "image " << I;
+        EXPECT_EQ(U16(At + 6), E.Bits) << "image " << I;
+        if (!E.Picture)
+            continue;
+        ASSERT_TRUE(Reader.jumpToImage(static_cast<int>(I)));
+        const QImage Read = Reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage Picture =
+            QImage(QString(ASSETS_DIR "/") + E.Picture).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(Read, Picture) << "image " << I << " is not " << E.Picture;
+    }
 }
 
 TEST(Pictures, TheQuestionMarkAtRatio1IsOnWholePixels)
