@@ -3,16 +3,17 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 
 ; The game's installer for Windows, built by makensis (windows/CMakeLists.txt
-; gives it PROGRAM, UNINSTALLER, LICENCE, ICON, VERSION, VERSION4 and
-; OUTFILE).
+; gives it PROGRAM, LAUNCHER, UNINSTALLER, LICENCE, ICON, VERSION, VERSION4
+; and OUTFILE).
 ;
 ; It installs for the user who runs it, without an administrator's rights:
-; the program and its licence in that user's own programs folder, an entry
-; in the Start menu, an uninstaller (uninstaller.nsi) that the system's list
-; of programs names. The uninstaller takes all of it away again; the game
-; itself writes nothing anywhere. Over an earlier installation whose game
-; is running, it asks for the game to be closed, and changes nothing
-; unless it is (status 2).
+; the program, its console launcher (Colvane4.com, for a console's prompt)
+; and its licence in that user's own programs folder, an entry in the Start
+; menu, an uninstaller (uninstaller.nsi) that the system's list of programs
+; names. The uninstaller takes all of it away again; the game itself writes
+; nothing anywhere. Over an earlier installation whose game is running, it
+; asks for the game to be closed, and changes nothing unless it is
+; (status 2).
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -64,9 +65,10 @@ FunctionEnd
 
 Section "Colvane 4"
     !insertmacro CloseTheGame "Colvane 4 est ouvert. Fermez le jeu, puis choisissez Réessayer pour l'installer." \
-        "Colvane 4 est ouvert : rien n'a été installé."
+        "Colvane 4 est ouvert : rien n'a été installé."
     SetOutPath "$INSTDIR"
     File "/oname=Colvane4.exe" "${PROGRAM}"
+    File "/oname=Colvane4.com" "${LAUNCHER}"
     File "/oname=Licence.txt" "${LICENCE}"
     File "/oname=Uninstall.exe" "${UNINSTALLER}"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\Colvane4.exe" "" "$INSTDIR\Colvane4.exe" 0 SW_SHOWNORMAL "" \

@@ -72,17 +72,23 @@ Function ConfirmShow
     SendMessage $0 ${WM_SETTEXT} 0 "STR:Désinstaller"
 FunctionEnd
 
-Section "Colvane 4"
-    !insertmacro CloseTheGame "Colvane 4 est ouvert. Fermez le jeu, puis choisissez Réessayer pour le désinstaller." \
-        "Colvane 4 est ouvert : rien n'a été supprimé."
-    ; The program first: should it fail, the rest stays, and the list of
-    ; programs still offers to try again.
+; Removes one of the programs, or stops the job with status 2.
+!macro RemoveProgram FILE
     ClearErrors
-    Delete "$INSTDIR\Colvane4.exe"
+    Delete "$INSTDIR\${FILE}"
     ${If} ${Errors}
         SetErrorLevel 2
-        Abort "Colvane4.exe n'a pas pu être supprimé."
+        Abort "${FILE} n'a pas pu être supprimé."
     ${EndIf}
+!macroend
+
+Section "Colvane 4"
+    !insertmacro CloseTheGame "Colvane 4 est ouvert. Fermez le jeu, puis choisissez Réessayer pour le désinstaller." \
+        "Colvane 4 est ouvert : rien n'a été supprimé."
+    ; The programs first: should one fail, the rest stays, and the list of
+    ; programs still offers to try again.
+    !insertmacro RemoveProgram "Colvane4.exe"
+    !insertmacro RemoveProgram "Colvane4.com"
     Delete "$INSTDIR\Licence.txt"
     Delete "${SHORTCUT}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

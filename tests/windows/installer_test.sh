@@ -6,13 +6,14 @@
 
 # The Windows installer under Wine, in a Wine prefix of its own, as a user
 # without an administrator's rights runs it: $1 is the installer, $2 the
-# program it must install.
+# program it must install and $3 its console launcher.
 #
 # The installer asks for no rights beyond the user's; silently (/S) it
-# puts the very program and its licence in the user's own programs folder,
-# an entry in the user's Start menu, and the uninstaller in the user's list
-# of programs, with the size the installation takes; the installed program
-# starts from there (its window shows, on Xvfb). While it runs, neither the
+# puts the very program, its console launcher and its licence in the
+# user's own programs folder, an entry in the user's Start menu, and the
+# uninstaller in the user's list of programs, with the size the
+# installation takes; the installed program starts from there (its window
+# shows, on Xvfb). While it runs, neither the
 # installer nor the uninstaller can replace or remove it: silently, both
 # fail with status 2 and change nothing. Once it has ended, the silent
 # uninstaller takes all of it away: the prefix holds no file (temporary
@@ -20,6 +21,7 @@
 set -u
 SETUP=$1
 PROGRAM=$2
+LAUNCHER=$3
 TEST="Windows installer"
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 WORK=$(mktemp -d)
@@ -64,6 +66,7 @@ snapshot >"$WORK/before"
 wine "$SETUP" /S || fail "the silent installation failed with status $?"
 wineserver -w
 cmp -s "$FOLDER/Colvane4.exe" "$PROGRAM" || fail "the installed program is not the one built: $(ls "$FOLDER" 2>&1)"
+cmp -s "$FOLDER/Colvane4.com" "$LAUNCHER" || fail "the installed console launcher is not the one built: $(ls "$FOLDER" 2>&1)"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$FOLDER/Licence.txt" || fail "no licence beside the program"
 [ -f "$FOLDER/Uninstall.exe" ] || fail "no uninstaller"
 [ -f "$SHORTCUT" ] || fail "no entry in the Start menu"
