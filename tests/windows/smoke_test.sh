@@ -112,9 +112,13 @@ HELPERS=
 [ "$REFUSED" -ne 0 ] || fail "the session ended although the game answered Non"
 gone && fail "the game ended with a session it refused to end"
 
-# "Quitter", and "Oui" (Enter): the program ends with status 0.
+# "Quitter", and "Oui" (Enter): the program ends with status 0. Windows
+# takes a second press within half a second and a few pixels of the one
+# before, on the same window, for a double-click, which is never a click,
+# whatever came in between (here, keys): this one goes to another spot of
+# the command than the first.
 make_active "$WIN" || fail "the game window did not get the focus back"
-xdotool mousemove --window "$WIN" 280 404 click 1
+xdotool mousemove --window "$WIN" 289 404 click 1
 answer '^Confirmation$' Return
 ends_with_success
 
