@@ -5,10 +5,11 @@
 // Guards the game played from the keyboard alone: the keys and what each
 // asks for; a move at the column's distance plus one press; a drop under
 // the rules of a click there (during a growth, on a full column, after a
-// win, and a key held down); Tab through the commands and back, Space and
-// Enter on them, the shortcuts; the focus back where it was once a box
-// or the names dialog has closed; and the keyboard play ended before the
-// commands it watches as the window goes.
+// win, and a key held down, which acts only in the window that took its
+// press); Tab through the commands and back, Space and Enter on them, the
+// shortcuts; the focus back where it was once a box or the names dialog
+// has closed; and the keyboard play ended before the commands it watches
+// as the window goes.
 #include "tests/window_testing.h"
 #include "ui/focusmarks.h"
 #include "ui/keymap.h"
@@ -316,6 +317,32 @@ TEST_F(KeyboardPlay, AKeyHeldDownDropsOnePiece)
         QApplication::sendEvent(Inside(Main).GrilleImage, &Held);
     EXPECT_EQ(Cell(4, 1), 1);
     EXPECT_EQ(Cell(4, 2), 0) << "a repeat of a held key is no press";
+}
+
+TEST_F(KeyboardPlay, AKeyHeldDownActsOnlyInTheWindowThatTookItsPress)
+{
+    // Enter held on a full column: its box opens at the press, and the
+    // repeats that reach it answer nothing; a new press does.
+    DropAt({2, 2, 2, 2, 2, 2});
+    bool OpenAfterRepeats = false;
+    Boxes.Queue("Return", [&] {
+        QWidget *Box = QApplication::activeModalWidget();
+        QKeyEvent Repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        for (int Count = 0; Count < 5; ++Count)
+            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : Box, &Repeat);
+        OpenAfterRepeats = Box && Box->isVisible();
+    });
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    EXPECT_EQ(Boxes.Seen[0].Text, "C'est saturé !!!");
+    EXPECT_TRUE(OpenAfterRepeats) << "the held key answered the box it opened";
+    // Where it was pressed, a held key's repeats act: Right held moves on.
+    ASSERT_TRUE(FocusBackOn(Inside(Main).GrilleImage));
+    Press(Qt::Key_Right);
+    QKeyEvent Repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    for (int Count = 0; Count < 2; ++Count)
+        QApplication::sendEvent(Inside(Main).GrilleImage, &Repeat);
+    EXPECT_EQ(Inside(Main).Keyboard().Column(), 5);
 }
 
 TEST_F(KeyboardPlay, TabGoesThroughTheCommandsAndBackToTheGrid)

@@ -17,6 +17,7 @@
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
+#include "platform/workarounds/keyrepeats.h"
 #include "platform/workarounds/outsidedestruction.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/textinputleave.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QTest>
 #include <QWidget>
@@ -60,6 +62,7 @@ TEST(Workarounds, EachIsArmedOnlyWhereItsFaultExists)
                   C.Deadlock)
             << C.Platform << " " << C.Qt;
         EXPECT_EQ(OthersCanDestroyWindows(Platform), C.Destroyed) << C.Platform;
+        EXPECT_EQ(RepeatsComeAsPresses(Platform), C.Destroyed) << C.Platform << ": repeats as presses on X";
     }
     // Qt's title bar: on Wayland, while Qt's margins frame the window.
     EXPECT_TRUE(QtDrawsTitleBar(u"wayland", QMargins(5, 32, 5, 5)));
@@ -164,6 +167,49 @@ TEST(Workarounds, NoneIsArmedOnTheOffscreenPlatform)
     EXPECT_FALSE(KeepFixedSizeWindowsUnmaximised(*qApp));
     EXPECT_FALSE(QuietTextInputLeavingClosedWindows());
     EXPECT_FALSE(GnomeTitleBars::KeepACloseButton());
+    EXPECT_FALSE(TKeyRepeats(&Window).Armed());
+}
+
+namespace {
+
+// A key event as Qt's X11 client makes it: the key, its X key code, and
+// the server's time in milliseconds.
+void SendKey(QWidget &To, QEvent::Type Type, int Key, quint32 Code, quint64 Time, bool Repeat = false)
+{
+    QKeyEvent Event(Type, Key, Qt::NoModifier, Code, 0, 0, QString(), Repeat);
+    Event.setTimestamp(Time);
+    QApplication::sendEvent(&To, &Event);
+}
+
+} // namespace
+
+TEST(KeyRepeats, OnXAPressAtTheTimeOfTheSameKeysReleaseIsARepeat)
+{
+    QWidget Window;
+    const TKeyRepeats OnX(&Window, QStringLiteral("xcb"));
+    const TKeyRepeats Elsewhere(&Window, QStringLiteral("wayland"));
+    ASSERT_TRUE(OnX.Armed());
+    // Whether a watch takes a press so made for a repeat.
+    const auto Repeats = [](const TKeyRepeats &Watch, int Key, quint32 Code, quint64 Time,
+                            bool Repeat = false) {
+        QKeyEvent Event(QEvent::KeyPress, Key, Qt::NoModifier, Code, 0, 0, QString(), Repeat);
+        Event.setTimestamp(Time);
+        return Watch.Repeats(Event);
+    };
+    // Space (X key code 65) held: the server's repeats, as xev shows them,
+    // each a release and a press at one time.
+    SendKey(Window, QEvent::KeyPress, Qt::Key_Space, 65, 1000);
+    SendKey(Window, QEvent::KeyRelease, Qt::Key_Space, 65, 1660);
+    EXPECT_TRUE(Repeats(OnX, Qt::Key_Space, 65, 1660));
+    EXPECT_FALSE(Repeats(Elsewhere, Qt::Key_Space, 65, 1660)) << "other platforms say it themselves";
+    EXPECT_TRUE(Repeats(Elsewhere, Qt::Key_Space, 65, 1660, true));
+    // Let go, and pressed again later: a new press.
+    SendKey(Window, QEvent::KeyRelease, Qt::Key_Space, 65, 1700);
+    EXPECT_FALSE(Repeats(OnX, Qt::Key_Space, 65, 1790));
+    // Another key at the very time: a press of its own.
+    EXPECT_FALSE(Repeats(OnX, Qt::Key_Return, 36, 1700));
+    // The repeats Qt does tell.
+    EXPECT_TRUE(Repeats(OnX, Qt::Key_Space, 65, 1790, true));
 }
 
 namespace {

@@ -10,28 +10,33 @@
 #include "platform/application/application.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/workarounds/keyrepeats.h"
 #include "ui/boardreading.h"
 #include "ui/focusmarks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
 constexpr std::int32_t Columns = TGameEngine::ColumnCount;
 constexpr std::int32_t Rows = TGameEngine::RowCount;
 
-// Hears, in any of the application's windows, every mouse press, and each
-// box or dialog of the window that closes while it has the keyboard.
+// Hears, in any of the application's windows, every mouse press, each key
+// press, and each box or dialog of the window that closes while it has the
+// keyboard.
 class TApplicationWatch : public QObject {
 public:
-    TApplicationWatch(QObject *Owner, QWidget *Window, std::function<void()> Pressed)
-        : QObject(Owner), Window(Window), Pressed(std::move(Pressed))
+    TApplicationWatch(QObject *Owner, QWidget *Window, const TKeyRepeats &Repeats,
+                      std::function<void()> Pressed)
+        : QObject(Owner), Window(Window), Repeats(Repeats), Pressed(std::move(Pressed))
     {
         qApp->installEventFilter(this);
     }
@@ -40,6 +45,20 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
         switch (Event->type()) {
+        case QEvent::KeyPress:
+            // A key held down acts in the window that took its press, and
+            // nowhere else: the box a drop on a full column opens is not
+            // answered by the repeats of the key that dropped, nor does
+            // the key that closed a dialog go on in the window behind.
+            if (auto *Control = qobject_cast<QWidget *>(Watched)) {
+                const auto &Key = static_cast<const QKeyEvent &>(*Event);
+                QPointer<QWidget> &PressedIn = KeyWindows[Key.key()];
+                if (!Repeats.Repeats(Key))
+                    PressedIn = Control->window();
+                else if (PressedIn != Control->window())
+                    return true;
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             Pressed();
@@ -71,7 +90,9 @@ protected:
 
 private:
     QWidget *Window;
+    const TKeyRepeats &Repeats;
     std::function<void()> Pressed;
+    std::map<int, QPointer<QWidget>> KeyWindows; // the window each key was last pressed in
 };
 
 } // namespace
@@ -80,7 +101,7 @@ TKeyboardPlay::TKeyboardPlay(QWidget *Window, TImage *Grid, TAccessibleParts *Co
                              const TCommands &Commands, const TGameEngine &Engine,
                              std::function<void(std::int32_t)> Drop)
     : QObject(Window), FWindow(Window), FGrid(Grid), FColumns(Columns), FCommands(Commands), FEngine(Engine),
-      FDrop(std::move(Drop)), FMark(new TColumnMark(Grid))
+      FDrop(std::move(Drop)), FMark(new TColumnMark(Grid)), FRepeats(new TKeyRepeats(this))
 {
     // Tab goes from the grid through the commands and back to the grid;
     // a click gives no control the focus.
@@ -104,7 +125,7 @@ TKeyboardPlay::TKeyboardPlay(QWidget *Window, TImage *Grid, TAccessibleParts *Co
     // The shortcuts, wherever the focus is in the window (with none, keys
     // go to the window itself).
     FWindow->installEventFilter(this);
-    new TApplicationWatch(this, FWindow, [this] { Lead(false); });
+    new TApplicationWatch(this, FWindow, *FRepeats, [this] { Lead(false); });
     FRow = TBoardReading(FEngine).LandingRow(FColumn);
     if (FColumns)
         FColumns->SetCurrent(FColumn - 1);
@@ -164,7 +185,7 @@ bool TKeyboardPlay::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::KeyPress: {
         const auto &Key = static_cast<const QKeyEvent &>(*Event);
         if (const TKeyAction Command = ShortcutKey(Key.key(), Key.modifiers()); Command != TKeyAction::None) {
-            if (!Key.isAutoRepeat())
+            if (!FRepeats->Repeats(Key))
                 RunCommand(CommandOf(Command));
             return true;
         }
@@ -177,7 +198,7 @@ bool TKeyboardPlay::eventFilter(QObject *Watched, QEvent *Event)
         if (Watched == FGrid)
             return GridKeyPressed(Key);
         if (CommandKey(Key.key(), Key.modifiers()).Action == TKeyAction::Press) {
-            if (!Key.isAutoRepeat())
+            if (!FRepeats->Repeats(Key))
                 RunCommand(static_cast<TLabel *>(Watched));
             return true;
         }
@@ -251,7 +272,7 @@ bool TKeyboardPlay::GridKeyPressed(const QKeyEvent &Event)
         break;
     case TKeyAction::Drop:
         // A key held down is one press, not a piece at every repeat.
-        if (!Event.isAutoRepeat())
+        if (!FRepeats->Repeats(Event))
             Guarded([this] { FDrop(FColumn); });
         break;
     case TKeyAction::ReadRow:

@@ -32,6 +32,7 @@ class TAccessibleParts;
 class TColumnMark;
 class TGameEngine;
 class TImage;
+class TKeyRepeats;
 class TLabel;
 
 class TKeyboardPlay : public QObject {
@@ -76,6 +77,7 @@ private:
     const TGameEngine &FEngine;
     std::function<void(std::int32_t)> FDrop;
     TColumnMark *FMark;
+    TKeyRepeats *FRepeats;          // which presses are a held key's repeats
     std::array<bool, 4> FPointed{}; // the mouse is over each command
     TLabel *FMarked = nullptr;      // the command marked as having the focus
     std::int32_t FColumn = 4;
