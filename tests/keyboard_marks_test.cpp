@@ -7,12 +7,15 @@
 // is to the pixel what a window never played by keys shows; while the
 // keyboard leads, the chosen column and cell are framed in green inside
 // the column, and the command that has the focus is red and underlined,
-// and nothing else is marked.
+// and nothing else is marked; and a key paints again only the columns the
+// mark leaves and takes.
 #include "tests/window_testing.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -273,4 +276,63 @@ TEST_F(MarksAtThisRatio, WhileTheKeyboardLeadsTheMarkIsWhereTheFocusIs)
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     ExpectMarked(Shot(Main), 7, 1);
+}
+
+namespace {
+
+// What the grid paints again, in its own pixels: each paint's region.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget *Control) { Control->installEventFilter(this); }
+    QRegion All;
+
+protected:
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            All += static_cast<QPaintEvent *>(Event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(MarksAtThisRatio, AKeyPaintsAgainOnlyTheColumnsTheMarkLeavesAndTakes)
+{
+    // Column C of the grid with its lines on either side, in the grid's
+    // pixels (a line every 41 from 0); a pixel more around at ratios whose
+    // lines are rounded to device pixels.
+    const auto ColumnBox = [](int C) { return QRect(41 * (C - 1) - 1, -1, 41 + 3, 247 + 2); };
+    const auto Middle = [](int C) { return QPoint(41 * (C - 1) + 20, 123); };
+    // Inside each side band, two pixels in.
+    const auto Sides = [](int C) { return std::pair{QPoint(41 * (C - 1) + 2, 60), QPoint(41 * C - 2, 200)}; };
+    {
+        // The mark shows on column 5, painted whole.
+        PaintedRegions Shown(Inside(Main).GrilleImage);
+        Press(Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Shown.All.isEmpty(); }, 10000));
+        QCoreApplication::processEvents();
+    }
+    struct Move {
+        int Key, From, To;
+    };
+    for (const Move M : {Move{Qt::Key_Right, 5, 6}, Move{Qt::Key_Up, 6, 6}, Move{Qt::Key_Home, 6, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "from column " << M.From << " to " << M.To);
+        PaintedRegions Painted(Inside(Main).GrilleImage);
+        Press(M.Key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Painted.All.isEmpty(); }, 10000)) << "nothing painted";
+        QCoreApplication::processEvents();
+        for (const int C : {M.From, M.To}) {
+            const auto [Left, Right] = Sides(C);
+            EXPECT_TRUE(Painted.All.contains(Left)) << "column " << C << "'s left band";
+            EXPECT_TRUE(Painted.All.contains(Right)) << "column " << C << "'s right band";
+        }
+        for (int C = 1; C <= 7; ++C)
+            if (C != M.From && C != M.To) {
+                EXPECT_FALSE(Painted.All.contains(Middle(C))) << "column " << C << " painted again";
+            }
+        EXPECT_TRUE((Painted.All - ColumnBox(M.From) - ColumnBox(M.To)).isEmpty())
+            << "painted beyond the two columns: " << Painted.All.boundingRect().x() << ", "
+            << Painted.All.boundingRect().width();
+    }
 }

@@ -11,7 +11,10 @@
 // while the keyboard leads; hidden, the window is exactly what it is
 // without them.
 
+#include <QRect>
 #include <QWidget>
+
+#include <array>
 
 class TImage;
 class TLabel;
@@ -33,6 +36,18 @@ protected:
     void paintEvent(QPaintEvent *Event) override;
 
 private:
+    // The green bands and the black pens inside them, in the grid
+    // picture's pixels.
+    struct TBands {
+        std::array<QRect, 4> Greens, Pens;
+    };
+    TBands Bands() const;
+    // The part of the mark that its bands cover, in its own pixels: what a
+    // move of the mark paints again.
+    QRect Covered() const;
+    // The painter's scale from the grid picture's pixels to the mark's.
+    qreal Scale() const;
+
     TImage *FGrid;
     int FColumn = 1;
     int FRow = 1;
