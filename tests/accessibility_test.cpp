@@ -6,8 +6,9 @@
 // control of the main window has a role and a name that follows the game,
 // the object at a point is the control drawn there, the grid's columns and
 // the commands are pressed as they are clicked, names change only with
-// their text, the boxes are alerts, the names dialog's edits are named by
-// their captions, and the texts Qt draws itself are French.
+// their text (and those of what has the focus, once it has gone: a move
+// is said once), the boxes are alerts, the names dialog's edits are named
+// by their captions, and the texts Qt draws itself are French.
 #include "platform/toplevel/messageboxes.h"
 #include "tests/window_testing.h"
 #include "ui/uparam.h"
@@ -80,7 +81,8 @@ struct ControlCase {
 // The name and description changes assistive tools are told of, each
 // with the text it brings, the announcements made to them (from Qt 6.8 the
 // toolkit's; before, a notification shown), and where they are told the
-// focus went, by the name of what has it.
+// focus went, by the name of what has it; and all of them in the order
+// they were told ("name: ", "description: ", "said: ", "focus: ").
 class ChangeLog {
 public:
     ChangeLog() { Current = this; }
@@ -88,6 +90,7 @@ public:
     QStringList Changes;
     QStringList Announcements;
     QStringList Focus;
+    QStringList Told;
 
     static void Record(QAccessibleEvent *Event)
     {
@@ -95,18 +98,35 @@ public:
         if (!Current || !Interface)
             return;
         if (Event->type() == QAccessible::NameChanged)
-            Current->Changes << "name: " + Interface->text(QAccessible::Name);
+            Current->Add(Current->Changes, "name: ", Interface->text(QAccessible::Name));
         else if (Event->type() == QAccessible::DescriptionChanged)
-            Current->Changes << "description: " + Interface->text(QAccessible::Description);
+            Current->Add(Current->Changes, "description: ", Interface->text(QAccessible::Description));
         else if (Event->type() == QAccessible::Focus)
-            Current->Focus << Interface->text(QAccessible::Name);
+            Current->Add(Current->Focus, "focus: ", Interface->text(QAccessible::Name), false);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         else if (Event->type() == QAccessible::Announcement)
-            Current->Announcements << static_cast<QAccessibleAnnouncementEvent *>(Event)->message();
+            Current->Add(Current->Announcements,
+                         "said: ", static_cast<QAccessibleAnnouncementEvent *>(Event)->message(), false);
 #else
         else if (Event->type() == QAccessible::ObjectShow && Interface->role() == QAccessible::Notification)
-            Current->Announcements << Interface->text(QAccessible::Name);
+            Current->Add(Current->Announcements, "said: ", Interface->text(QAccessible::Name), false);
 #endif
+    }
+    // What was told since entry From that begins so.
+    QStringList Starting(const QString &Beginning, qsizetype From = 0) const
+    {
+        QStringList Found;
+        for (const QString &Entry : Told.mid(From))
+            if (Entry.startsWith(Beginning))
+                Found << Entry;
+        return Found;
+    }
+
+private:
+    void Add(QStringList &List, const QString &Kind, const QString &Text, bool Prefixed = true)
+    {
+        List << (Prefixed ? Kind + Text : Text);
+        Told << Kind + Text;
     }
 
 private:
@@ -382,13 +402,16 @@ TEST_F(Accessibility, NamesChangeOnlyWithTheirText)
     EXPECT_EQ(Log.Changes.value(0), "name: Case pointée : X = 1 , Y = 3");
     EXPECT_EQ(Log.Changes.value(6), "name: Case pointée : X = 7 , Y = 3");
 
-    // One move where the mouse stands: the column, the last move, the turn.
+    // One move where the mouse stands: the turn. The column played and the
+    // grid's last move change too, but the grid has the window's focus,
+    // on the column played: the tools hear of those once it has gone.
     Log.Changes.clear();
     QTest::mouseClick(Inside(Main).GrilleImage, Qt::LeftButton, Qt::NoModifier, QPoint(287, 123));
     GrowPiece(Main);
-    EXPECT_EQ(Log.Changes, (QStringList{"name: Colonne 7 : Tamsel",
-                                        "description: Dernier coup : Tamsel en colonne 7, ligne 1",
-                                        "name: Au tour de Brudo"}));
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Log.Changes, QStringList{"name: Au tour de Brudo"});
+    EXPECT_EQ(Accessible(Inside(Main).GrilleImage)->child(6)->text(QAccessible::Name), "Colonne 7 : Tamsel");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Tamsel en colonne 7, ligne 1");
 }
 
 TEST_F(Accessibility, AColumnsPressPlaysItAsAClickAtItsCentre)
@@ -611,6 +634,12 @@ protected:
     {
         return QTest::qWaitFor([&] { return !Log.Focus.isEmpty() && Log.Focus.last() == Name; }, 10000);
     }
+    // The grid has the focus again, once a box has closed.
+    [[nodiscard]] bool ToldFocusOnGrid()
+    {
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == Inside(Main).GrilleImage; },
+                               10000);
+    }
 };
 
 } // namespace
@@ -651,6 +680,80 @@ TEST_F(KeyboardAccessibility, EachDropIsToldOnceWithWhereThePieceLandedAndWhoPla
                                               "Brudo en colonne 4, ligne 2, au tour de Tamsel",
                                               "Tamsel en colonne 3, ligne 1, au tour de Brudo"}));
     EXPECT_EQ(Grid()->focusChild()->text(QAccessible::Name), "Colonne 3 : Tamsel");
+}
+
+TEST_F(KeyboardAccessibility, ADropIsSaidOnceAndWhatItChangesIsToldOnceTheFocusHasLeft)
+{
+    // A screen reader says again what has the focus when told it changed:
+    // the column played and the grid's last move are read as they are,
+    // but told of once the focus has left them.
+    ASSERT_TRUE(RunWhatIsDue());
+    ChangeLog Log;
+    Key(Qt::Key_Space);
+    GrowPiece(Main);
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Log.Announcements, QStringList{"Tamsel en colonne 4, ligne 1, au tour de Brudo"});
+    EXPECT_EQ(Log.Starting("name: Colonne") + Log.Starting("description: ") + Log.Starting("focus: "),
+              QStringList{})
+        << Log.Told.join(" | ").toStdString();
+    EXPECT_EQ(Grid()->child(3)->text(QAccessible::Name), "Colonne 4 : Tamsel");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Tamsel en colonne 4, ligne 1");
+    // On to column 5: its focus, then column 4's change.
+    qsizetype From = Log.Told.size();
+    Key(Qt::Key_Right);
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Log.Told.mid(From), (QStringList{"focus: Colonne 5 : vide", "name: Colonne 4 : Tamsel"}));
+    // Out of the grid: the focus on "Reinitialiser", then the last move.
+    From = Log.Told.size();
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Log.Told.mid(From), (QStringList{"focus: Reinitialiser",
+                                               "description: Dernier coup : Tamsel en colonne 4, ligne 1"}));
+}
+
+TEST_F(KeyboardAccessibility, ANewGameIsSaidOnce)
+{
+    // Tamsel wins in column 1, by its digit; the box is answered.
+    for (const int Column : {1, 2, 1, 2, 1, 2, 1}) {
+        Key(Qt::Key_0 + Column);
+        Key(Qt::Key_Space);
+        GrowPiece(Main);
+    }
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == Inside(Main).GrilleImage; }, 10000));
+    ASSERT_TRUE(RunWhatIsDue());
+    ChangeLog Log;
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Log.Announcements, QStringList{"Nouvelle partie, au tour de Brudo"});
+    // Every column is empty again; the one with the focus is told of later.
+    EXPECT_EQ(Log.Starting("name: Colonne 1") + Log.Starting("description: ") + Log.Starting("focus: "),
+              QStringList{})
+        << Log.Told.join(" | ").toStdString();
+    EXPECT_EQ(Log.Starting("name: Colonne 2"), QStringList{"name: Colonne 2 : vide"});
+    EXPECT_EQ(Grid()->focusChild()->text(QAccessible::Name), "Colonne 1 : vide");
+}
+
+TEST_F(KeyboardAccessibility, ClosingTheNamesDialogReadsNoMoveAgain)
+{
+    Key(Qt::Key_Space);
+    GrowPiece(Main);
+    ASSERT_TRUE(RunWhatIsDue());
+    ChangeLog Log;
+    Boxes.Queue("Return", [&] {
+        Inside(Param).txtPlayer1->setText("Ana");
+        Inside(Param).txtPlayer2->setText("Bo");
+    });
+    Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(Boxes.Seen.size(), 1u);
+    // Back on the column, read anew as the focus arrives, with the new
+    // name; the last move is not told again.
+    EXPECT_TRUE(ToldFocusOn(Log, "Colonne 4 : Ana")) << Log.Focus.join(" | ").toStdString();
+    ASSERT_TRUE(RunWhatIsDue());
+    EXPECT_EQ(Log.Starting("name: Colonne 4") + Log.Starting("description: "), QStringList{})
+        << Log.Told.join(" | ").toStdString();
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Ana en colonne 4, ligne 1");
 }
 
 TEST_F(KeyboardAccessibility, AnyCellRowColumnAndDiagonalIsReadInAFewKeys)

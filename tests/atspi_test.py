@@ -7,7 +7,9 @@
 # The game as a screen reader's user meets it, through the desktop's real
 # accessibility bus: each control found at its place, a whole game won
 # through the columns' press actions alone, the result read from an alert,
-# and names changed only when their text does.
+# names changed only when their text does, and, played with keys, each
+# drop told once, what it changes where the focus is told once the focus
+# has left it.
 #
 # Run under a private session bus, on an X server of its own (the game's
 # coordinates are the screen's there):
@@ -88,6 +90,9 @@ def main():
     # Name and description changes from the game, listened to before it
     # starts so that it sends them from its first moment.
     changes = []
+    # And all that the game tells, in order: ("focus", name), ("said",
+    # text), ("name", name), ("description", description).
+    sequence = []
 
     def changed(event):
         try:
@@ -95,8 +100,9 @@ def main():
             if app and app.name == "Colvane4":
                 # The text as it is once the event arrives (Qt sends the
                 # object, not the text, with the event).
-                changes.append((event.type, event.source.name if "name" in event.type else
-                                event.source.description))
+                text = event.source.name if "name" in event.type else event.source.description
+                changes.append((event.type, text))
+                sequence.append(("name" if "name" in event.type else "description", text))
         except Exception:
             pass
 
@@ -121,6 +127,9 @@ def main():
                     told.append(("said", event.source.name))
             elif event.type.startswith("object:announcement"):
                 told.append(("said", event.any_data))
+            else:
+                return
+            sequence.append(told[-1])
         except Exception:
             pass
 
@@ -263,6 +272,8 @@ def main():
         # One move through a column's press: the column, the grid's last
         # move and the turn change; the pointed cell was already (1, 6)
         # before and the press, at the column's centre, points at (1, 3).
+        # The grid has the window's focus, on the column played, so the
+        # tools hear of the column and the last move once it leaves them.
         press(columns[0])
         within(lambda: fresh(columns[0]).name == "Colonne 1 : Tamsel", "column 1 to hold Tamsel's piece")
         subprocess.run(["xdotool", "mousemove", str(left + 21 + 41 + 20), str(top + 121 + 20)], check=True)
@@ -271,10 +282,10 @@ def main():
         move = changes[:changes.index(marker)]
         check(sorted(move) == sorted([
             ("object:property-change:accessible-name", "Case pointée : X = 1 , Y = 3"),
-            ("object:property-change:accessible-name", "Colonne 1 : Tamsel"),
-            ("object:property-change:accessible-description", "Dernier coup : Tamsel en colonne 1, ligne 1"),
             ("object:property-change:accessible-name", "Au tour de Brudo"),
-        ]), "one move sends 4 changes, one per text changed: %s" % move)
+        ]), "one move sends 2 changes, one per text changed where the focus is not: %s" % move)
+        check(fresh(grid).description == "Dernier coup : Tamsel en colonne 1, ligne 1",
+              "the grid reads the last move: %r" % grid.description)
         check(named(main_window, "Parties : 1") is not None, "a disabled Nouveau started no game")
 
         # The rest of a game through the columns alone: Tamsel fills
@@ -352,13 +363,20 @@ def main():
                  ("6", "Brudo en colonne 6, ligne 2, au tour de Tamsel"),
                  ("2", "Tamsel en colonne 2, ligne 3, au tour de Brudo"),
                  ("6", "Brudo en colonne 6, ligne 3, au tour de Tamsel")]
+        played = None
         for column, said in moves:
             # The column chosen: its focus told, or, chosen already, its
-            # name said again.
-            mark = len(told)
+            # name said again; then the change of the column played last,
+            # which had the focus.
+            mark, since = len(told), len(sequence)
             key(column)
             within(lambda: len(told) > mark, "column %s to be told" % column)
-            mark = len(told)
+            if played:
+                within(lambda: ("name", played) in sequence[since:], "the change of %r to be told" % played)
+                moved = sequence[since:]
+                check(moved.index(("name", played)) > moved.index(told[mark]),
+                      "%r told once the focus has left it: %s" % (played, moved))
+            mark, since = len(told), len(sequence)
             key("space")
             within(lambda: told_since(mark, "said"), "the drop in column %s to be said" % column)
             # C reads the column: once it is said, all the drop said is in.
@@ -366,6 +384,11 @@ def main():
             within(lambda: len(told_since(mark, "said")) >= 2, "C to read column %s" % column)
             drop = told_since(mark, "said")[:-1]
             check(drop == [("said", said)], "one announcement for the drop in column %s: %s" % (column, drop))
+            # Nothing else of the grid is told while the focus is on it.
+            grid_told = [t for t in sequence[since:] if t[0] in ("name", "description", "focus") and
+                         ("Colonne" in t[1] or "coup" in t[1])]
+            check(grid_told == [], "the drop in column %s tells nothing of the grid: %s" % (column, grid_told))
+            played = fresh(columns[int(column) - 1]).name
         mark = len(told)
         # The winning drop: the box, as an alert, says it.
         key("2", "space")

@@ -88,11 +88,10 @@ void TAccessibleTexts::Refresh()
                             .arg(Number(Column), Holders.isEmpty() ? tr("vide") : Holders.join(tr(", "))));
     }
     const TPoint Last = Engine.GetLastPosition();
-    SetAccessibleDescription(Controls.GrilleImage,
-                             Engine.GetCell(Last) == 0
-                                 ? tr("Aucun coup joué")
-                                 : tr("Dernier coup : %1 en colonne %2, ligne %3")
-                                       .arg(HolderName(Last), Number(Last.X), Number(Last.Y)));
+    GridColumns->SetDescription(Engine.GetCell(Last) == 0
+                                    ? tr("Aucun coup joué")
+                                    : tr("Dernier coup : %1 en colonne %2, ligne %3")
+                                          .arg(HolderName(Last), Number(Last.X), Number(Last.Y)));
     RefreshPointedCell();
 }
 

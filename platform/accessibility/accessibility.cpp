@@ -165,6 +165,14 @@ private:
 class TAccessiblePicture : public QAccessibleWidget {
 public:
     explicit TAccessiblePicture(QWidget *Picture) : QAccessibleWidget(Picture, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        const TAccessibleParts *Parts = TAccessibleParts::Of(widget());
+        if (Parts && Kind == QAccessible::Description)
+            return Parts->Description();
+        return QAccessibleWidget::text(Kind);
+    }
     ~TAccessiblePicture() override
     {
         for (const QAccessible::Id Id : std::as_const(PartIds))

@@ -27,7 +27,10 @@
 // - the application lists the windows that are shown, never a hidden one;
 // - names and descriptions reach the tools only when their text changes,
 //   and without the isolates that keep names in place on screen (marks for
-//   drawing, which a braille display would show as stray cells).
+//   drawing, which a braille display would show as stray cells); a
+//   picture's parts' names and its description, once the focus of its
+//   window has left the part or the picture that changed (see
+//   accessibleparts.h): a move is said once, by its announcement.
 
 #include <QString>
 

@@ -10,11 +10,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
 TAccessibleParts::TAccessibleParts(TMouseControl *Control, const QList<QRect> &Places)
-    : QObject(Control), FPlaces(Places), FNames(Places.size())
+    : QObject(Control), FPlaces(Places), FNames(Places.size()), FUntold(Places.size(), false)
 {
     // What the pointer and the keyboard do, wherever they do it.
     qApp->installEventFilter(this);
@@ -49,6 +51,10 @@ bool TAccessibleParts::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::KeyPress:
         FClicked = -1;
         break;
+    case QEvent::FocusOut:
+        if (Watched == Control())
+            TellLater();
+        break;
     default:
         break;
     }
@@ -75,6 +81,7 @@ void TAccessibleParts::SetCurrent(qsizetype Index)
     if (Index < 0 || Index >= FPlaces.size())
         return;
     FCurrent = Index;
+    TellLater();
     if (!Control()->hasFocus())
         return;
     QAccessibleInterface *Picture = QAccessible::queryAccessibleInterface(Control());
@@ -90,9 +97,55 @@ void TAccessibleParts::SetName(qsizetype Index, const QString &Name)
     if (Index < 0 || Index >= FNames.size() || FNames[Index] == Plain)
         return;
     FNames[Index] = Plain;
+    // Tools see no control that is not shown: they read it whole once it is.
+    if (!Control()->isVisible())
+        return;
+    FUntold[Index] = true;
+    TellLater();
+}
+
+void TAccessibleParts::SetDescription(const QString &Description)
+{
+    const QString Plain = AccessibleText(Description);
+    if (FDescription == Plain)
+        return;
+    FDescription = Plain;
+    if (!Control()->isVisible())
+        return;
+    FDescriptionUntold = true;
+    TellLater();
+}
+
+bool TAccessibleParts::HoldsFocus() const
+{
+    return Control()->window()->focusWidget() == Control();
+}
+
+void TAccessibleParts::TellLater()
+{
+    if (!std::exchange(FTelling, true))
+        QTimer::singleShot(0, this, &TAccessibleParts::Tell);
+}
+
+void TAccessibleParts::Tell()
+{
+    FTelling = false;
+    const bool Held = HoldsFocus();
     QAccessibleInterface *Picture = QAccessible::queryAccessibleInterface(Control());
-    if (QAccessibleInterface *Part = Picture ? Picture->child(int(Index)) : nullptr) {
-        QAccessibleEvent Event(Part, QAccessible::NameChanged);
+    if (!Picture)
+        return;
+    if (FDescriptionUntold && !Held) {
+        FDescriptionUntold = false;
+        QAccessibleEvent Event(Picture, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&Event);
+    }
+    for (qsizetype Index = 0; Index < FUntold.size(); ++Index) {
+        if (!FUntold[Index] || (Held && Index == FCurrent))
+            continue;
+        FUntold[Index] = false;
+        if (QAccessibleInterface *Part = Picture->child(int(Index))) {
+            QAccessibleEvent Event(Part, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&Event);
+        }
     }
 }
