@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -499,6 +500,16 @@ TEST_F(Accessibility, OneRequestOfAToolPlaysOneMove)
     Press(Grid->child(0));
     Press(Grid->child(0));
     EXPECT_EQ(Count(1), 2);
+
+    // A press on the column the mouse clicked, some time after the click,
+    // is not the same request: another player's move, which plays.
+    ClickGrid(Main, 6 * 41 + 20, 120);
+    EXPECT_EQ(Count(7), 1);
+    QElapsedTimer Since;
+    Since.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Since.elapsed() > 700; }, 10000));
+    Press(Grid->child(6));
+    EXPECT_EQ(Count(7), 2) << "a second player's press after a click";
 }
 
 TEST_F(Accessibility, APressDoesNothingWhereAClickWouldNot)

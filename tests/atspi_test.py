@@ -327,6 +327,22 @@ def main():
         check(fresh(columns[4]).name == "Colonne 5 : Brudo",
               "one request, one move: %r" % fresh(columns[4]).name)
 
+        # The mouse's player clicks column 7; a second and a half later the
+        # other player presses it through the screen reader: a move of its
+        # own. The pointer moves, the game shows it sees it, then it clicks.
+        cx = left + 21 + 41 * 6 + 20
+        subprocess.run(["xdotool", "mousemove", str(cx), str(cy)], check=True)
+        within(lambda: fresh(pointed()).name == "Case pointée : X = 7 , Y = 3", "the pointer over column 7")
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        within(lambda: fresh(columns[6]).name == "Colonne 7 : Tamsel", "the click to play column 7")
+        clicked = time.monotonic()
+        while time.monotonic() - clicked < 1.5:
+            pump()
+            time.sleep(0.05)
+        press(columns[6])
+        within(lambda: fresh(columns[6]).name == "Colonne 7 : Tamsel, Brudo",
+               "the other player's press after the click to play")
+
         # The names dialog opens and, closed, leaves the tree.
         press(named(main_window, "Options"))
         dialog = within(lambda: next((w for w in windows() if w.name == "Paramètres"), None), "the names dialog")

@@ -150,7 +150,9 @@ public:
     {
         if (isValid() && Action == pressAction())
             Press(Control(), Parts->Place(Index).center(),
-                  [Parts = Parts, Index = Index] { return Parts && Parts->RepeatsTheLastClick(Index); });
+                  [Parts = Parts, Index = Index, Requested = TAccessibleParts::TClock::now()] {
+                      return Parts && Parts->RepeatsTheLastClick(Index, Requested);
+                  });
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 

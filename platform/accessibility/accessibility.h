@@ -18,10 +18,12 @@
 //   that a box it opens waits for its player without holding the tool;
 // - one request of a tool clicks once: a screen reader clicks with the
 //   pointer first, and presses only when it believes its click missed
-//   (Orca does when the pointer has not moved yet as it looks), so a press
-//   on the part where the pointer has just clicked, with nothing else done
-//   since (no motion out of it, no key, no other press), is that click
-//   again and does nothing;
+//   (Orca does when the pointer has not moved yet as it looks), all
+//   within a few milliseconds, so a press on the part where the pointer
+//   has just clicked, less than half a second before, with nothing else
+//   done since (no motion out of it, no key, no other press), is that
+//   click again and does nothing; a press that comes later is another
+//   player's move, and plays;
 // - a control whose parts take the keyboard has its focus on one of them,
 //   the current one, and the tools follow it from part to part;
 // - the application lists the windows that are shown, never a hidden one;

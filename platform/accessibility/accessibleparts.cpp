@@ -36,8 +36,10 @@ bool TAccessibleParts::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         // A click, or the second one of a double-click, on the control.
-        if (Watched == Control() && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+        if (Watched == Control() && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
             FClicked = PartAt(static_cast<QMouseEvent *>(Event)->position());
+            FClickedAt = TClock::now();
+        }
         break;
     case QEvent::MouseMove:
         if (Watched == Control() && FClicked >= 0 &&
@@ -61,9 +63,19 @@ bool TAccessibleParts::eventFilter(QObject *Watched, QEvent *Event)
     return false;
 }
 
-bool TAccessibleParts::RepeatsTheLastClick(qsizetype Index)
+namespace {
+
+// A tool's click and the press it follows it with come this close: the
+// press plays as another's move once this long has gone by.
+constexpr std::chrono::milliseconds SameRequest{500};
+
+} // namespace
+
+bool TAccessibleParts::RepeatsTheLastClick(qsizetype Index, TClock::time_point Requested)
 {
-    return std::exchange(FClicked, -1) == Index;
+    // A click handled after the press was asked for is of the same request
+    // too: the tool's click and its press reach the game by two roads.
+    return std::exchange(FClicked, -1) == Index && Requested - FClickedAt < SameRequest;
 }
 
 TMouseControl *TAccessibleParts::Control() const

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 class QWidget;
 class TMouseControl;
 
@@ -50,9 +52,11 @@ public:
     // The parts a control declares, if any.
     static TAccessibleParts *Of(const QWidget *Control);
 
-    // Whether a press on a part stands for a click the pointer has just
-    // made there (see above); asking forgets that click.
-    bool RepeatsTheLastClick(qsizetype Index);
+    // Whether a press on a part, asked for at Requested, stands for a click
+    // the pointer has just made there (see accessibility.h); asking
+    // forgets that click.
+    using TClock = std::chrono::steady_clock;
+    bool RepeatsTheLastClick(qsizetype Index, TClock::time_point Requested);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -74,4 +78,5 @@ private:
     bool FTelling = false; // a Tell() is due
     qsizetype FCurrent = 0;
     qsizetype FClicked = -1; // where the pointer last clicked, with nothing done since
+    TClock::time_point FClickedAt;
 };
