@@ -12,7 +12,8 @@
 # centred on the screen, the names dialog's frame at its designed place;
 # and that a request to close the game's window while one of them holds
 # it (the window manager's close, as wmctrl -c asks it) brings that box
-# back to the front, active, and asks nothing.
+# back to the front, active, and asks nothing; and that a click on the
+# game's window while one holds it leaves that box the keyboard.
 #
 # Every wait has a bound; the game, the window manager and the server are
 # ended by their process ids whatever happens.
@@ -81,6 +82,18 @@ close_while_held() {
         fail "a close request while $2 was open asked"
 }
 
+# With box $1 ($2 names it) open and active, a click on the game's window
+# (at 150, 30, where no box stands): the box keeps the keyboard, active.
+click_while_held() {
+    xdotool mousemove --window "$GAME_WINDOW" 150 30 click 1
+    # The window manager answers in order: once it has answered the next
+    # request, it has handled the click.
+    xdotool set_num_desktops 3
+    within 100 sh -c 'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 3$"' || fail "the window manager did not answer"
+    xdotool set_num_desktops 2
+    within 100 active "$1" || fail "a click on the game's window while $2 was open left it without the keyboard"
+}
+
 start_x_desktop "${SCREEN_W}x${SCREEN_H}"
 
 "$GAME" >"$WORK/game.log" 2>&1 &
@@ -103,6 +116,7 @@ expect_dialog "$ID" "the names dialog"
 make_active "$ID" || fail "the names dialog never became active"
 close_while_held "$ID" "the names dialog"
 vanished '^Confirmation$' || fail "a close request while the names dialog was open asked"
+click_while_held "$ID" "the names dialog"
 xdotool key Escape
 within 100 vanished '^Paramètres$' || fail "Esc did not close the names dialog"
 
@@ -115,6 +129,7 @@ within 50 centred "$ID" || fail "the confirmation's frame stands at $LAST, not c
 expect_dialog "$ID" "the confirmation"
 make_active "$ID" || fail "the confirmation never became active"
 close_while_held "$ID" "the confirmation"
+click_while_held "$ID" "the confirmation"
 xdotool key Escape
 within 100 vanished '^Confirmation$' || fail "Esc did not close the confirmation"
 

@@ -8,12 +8,17 @@
 // window destroyed from outside on X, XWayland under GNOME on Wayland where
 // Qt cannot say a box is a dialog (before 6.8), Qt's title bars with a
 // close button where GNOME's kind would have none (Qt 6.8 on, no answer
-// from the desktop portal); that none is armed here, on the offscreen
-// platform; that where the teardown can deadlock, the program ends at once
-// with the game's status and its output (in a child process); that a
-// fixed-size window maximised by a title bar gets its size back at once,
-// while a window that may grow stays maximised; and that of Qt's warnings
-// only the one for a text input leaving a window already gone is dropped.
+// from the desktop portal), a held key's repeats told from presses on X,
+// a box activated again over the window it blocks on Wayland; that none
+// is armed here, on the offscreen platform; that where the teardown can
+// deadlock, the program ends at once with the game's status and its
+// output (in a child process); that a fixed-size window maximised by a
+// title bar gets its size back at once, while a window that may grow stays
+// maximised; that of Qt's warnings only the one for a text input leaving a
+// window already gone is dropped; that on X a press at the time of the
+// same key's release is a repeat; and that a window a box blocks,
+// activated, hands the keyboard back to the box.
+#include "platform/workarounds/blockedactivation.h"
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
@@ -24,10 +29,12 @@
 #include "platform/workarounds/unmaximised.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -165,6 +172,7 @@ TEST(Workarounds, NoneIsArmedOnTheOffscreenPlatform)
     // Asked for offscreen, the game never turns to XWayland.
     EXPECT_FALSE(GnomeXWayland::PreferWhereBetter(QString()));
     EXPECT_FALSE(KeepFixedSizeWindowsUnmaximised(*qApp));
+    EXPECT_FALSE(ActivateBoxesOverBlockedWindows(*qApp));
     EXPECT_FALSE(QuietTextInputLeavingClosedWindows());
     EXPECT_FALSE(GnomeTitleBars::KeepACloseButton());
     EXPECT_FALSE(TKeyRepeats(&Window).Armed());
@@ -328,4 +336,28 @@ TEST(QtWarnings, DropOnlyTheTextInputLeavingAWindowAlreadyGone)
     qCWarning(Other, "%s", qUtf8Printable(Gone));
     qInstallMessageHandler(Before);
     EXPECT_EQ(Passed, QStringList({OtherSurface, Gone}));
+}
+
+TEST(BlockedWindows, AWindowAModalBoxBlocksHandsTheKeyboardBackToTheBox)
+{
+    BringBoxesOverBlockedWindows(*qApp);
+    QWidget Window;
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    QDialog Box(&Window);
+    bool WindowWasActive = false, BoxBack = false;
+    QTimer::singleShot(0, [&] {
+        if (QTest::qWaitForWindowActive(&Box)) {
+            // As a compositor that knows nothing of modal boxes does, when
+            // the player clicks the window the box blocks.
+            Window.activateWindow();
+            WindowWasActive = QTest::qWaitFor([&] { return Window.isActiveWindow(); }, 5000);
+            BoxBack = QTest::qWaitFor([&] { return Box.isActiveWindow(); }, 5000);
+        }
+        Box.reject();
+    });
+    Box.exec();
+    EXPECT_TRUE(WindowWasActive) << "the window system did not give the window the keyboard";
+    EXPECT_TRUE(BoxBack) << "the keyboard stayed with the window the box blocks";
 }

@@ -9,6 +9,7 @@
 #include "platform/application/screensettings.h"
 #include "platform/console/console.h"
 #include "platform/toplevel/messageboxes.h"
+#include "platform/workarounds/blockedactivation.h"
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
 #include "platform/workarounds/shutdown.h"
@@ -106,6 +107,7 @@ int RunGame(int argc, char **argv)
     // What Qt's Wayland client gets wrong on the desktops the game meets.
     QuietTextInputLeavingClosedWindows();
     KeepFixedSizeWindowsUnmaximised(Application);
+    ActivateBoxesOverBlockedWindows(Application);
     GnomeTitleBars::KeepACloseButton();
     // Ties the window to the menu entry, for task bars and compositors: by
     // its desktop file's name, and on X by the window's class, which is the
