@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -72,27 +71,6 @@ QImage Raw(const QString &Name)
     return Image;
 }
 
-// The size a PNG picture's header gives, read from the resources; an
-// empty size when it is missing or no PNG. Cheaper than an image reader,
-// which would look for its format among every one Qt reads.
-QSize PngSize(const QString &Path)
-{
-    const QResource Resource(Path);
-    if (!Resource.isValid())
-        return {};
-    const QByteArray Data = Resource.compressionAlgorithm() == QResource::NoCompression
-                                ? QByteArray::fromRawData(reinterpret_cast<const char *>(Resource.data()),
-                                                          static_cast<qsizetype>(Resource.size()))
-                                : Resource.uncompressedData();
-    static constexpr char Header[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
-    if (Data.size() < 24 || !Data.startsWith(QByteArrayView(Header, sizeof Header - 1)))
-        return {};
-    const auto Big = [&Data](int At) {
-        return static_cast<int>(qFromBigEndian<quint32>(Data.constData() + At));
-    };
-    return {Big(16), Big(20)};
-}
-
 // A picture at a ratio: carried at 1 and 2, drawn at the others.
 QImage At(const char *Name, double Ratio, QImage (*Draw)(double))
 {
@@ -107,41 +85,44 @@ QImage At(const char *Name, double Ratio, QImage (*Draw)(double))
 // own icon in its 16 colours, as designed; at the others, the theme's.
 QString WindowIconName(int Size)
 {
-    return Size == 32 ? QStringLiteral("icon.png") : QStringLiteral("icon-%1.png").arg(Size);
+    return Size == 32 ? QStringLiteral("icon.raw") : QStringLiteral("icon-%1.raw").arg(Size);
+}
+
+// The side an icon engine is asked to draw, in the window's own pixels:
+// Qt gives it so from 6.8, and before (6.4) times the window's ratio.
+int InWindowPixels(int Side, qreal Scale)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static_cast<void>(Scale);
+    return Side;
+#else
+    return qRound(Side / std::max<qreal>(Scale, 1));
+#endif
 }
 
 // The window's icon at each of the theme's sizes, each read only when a
 // size is asked for: a window system that asks for none costs nothing at
 // start-up.
+//
+// What a window system takes as a window's icon is pixels of its own: X's
+// _NET_WM_ICON holds one picture for each size, from which the desktop
+// picks the one its task bar or switcher shows, in device pixels. So each
+// of the theme's sizes is given as drawn, at every device pixel ratio:
+// scaled by the ratio, they would be sizes no theme has, drawn at start-up
+// (at 3, up to 768 pixels square), and no longer the small sizes a task
+// bar shows. Painted (the title bars Qt draws), the icon is drawn at the
+// painter's ratio.
 class TThemeIconEngine : public QIconEngine {
 public:
-    QPixmap pixmap(const QSize &Size, QIcon::Mode Mode, QIcon::State State) override
-    {
-        return scaledPixmap(Size, Mode, State, 1.0);
-    }
+    QPixmap pixmap(const QSize &Size, QIcon::Mode, QIcon::State) override { return Drawn(Side(Size)); }
     QPixmap scaledPixmap(const QSize &Size, QIcon::Mode, QIcon::State, qreal Scale) override
     {
-        const int Wanted = qRound(std::max(Size.width(), Size.height()) * Scale);
-        // The smallest drawn size that is not smaller, else the largest.
-        int Chosen = ThemeIconSizes[std::size(ThemeIconSizes) - 1];
-        for (const int S : ThemeIconSizes)
-            if (S >= Wanted) {
-                Chosen = S;
-                break;
-            }
-        QPixmap &Loaded = Cache[Chosen];
-        if (Loaded.isNull())
-            Loaded = QPixmap(PathOf(WindowIconName(Chosen)));
-        QPixmap Result = Chosen == Wanted
-                             ? Loaded
-                             : Loaded.scaled(Wanted, Wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        Result.setDevicePixelRatio(Scale);
-        return Result;
+        return Drawn(InWindowPixels(Side(Size), Scale));
     }
-    void paint(QPainter *Painter, const QRect &Rect, QIcon::Mode Mode, QIcon::State State) override
+    void paint(QPainter *Painter, const QRect &Rect, QIcon::Mode, QIcon::State) override
     {
         const qreal Scale = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
-        Painter->drawPixmap(Rect, scaledPixmap(Rect.size(), Mode, State, Scale));
+        Painter->drawPixmap(Rect, Drawn(qRound(Side(Rect.size()) * Scale)));
     }
     QSize actualSize(const QSize &Size, QIcon::Mode, QIcon::State) override
     {
@@ -159,6 +140,28 @@ public:
     QString key() const override { return QStringLiteral("colvane-theme-icon"); }
 
 private:
+    static int Side(const QSize &Size) { return std::max(Size.width(), Size.height()); }
+
+    // The icon Wanted pixels square: the theme's picture of that size, or
+    // the smallest larger one shrunk to it; past the largest, the largest.
+    QPixmap Drawn(int Wanted)
+    {
+        int Chosen = ThemeIconSizes[std::size(ThemeIconSizes) - 1];
+        for (const int S : ThemeIconSizes)
+            if (S >= Wanted) {
+                Chosen = S;
+                break;
+            }
+        // In the form X takes, not premultiplied: nothing is converted
+        // on the way to the window system.
+        QPixmap &Loaded = Cache[Chosen];
+        if (Loaded.isNull())
+            Loaded = QPixmap::fromImage(Raw(WindowIconName(Chosen)), Qt::NoFormatConversion);
+        return Chosen <= Wanted
+                   ? Loaded
+                   : Loaded.scaled(Wanted, Wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
     std::map<int, QPixmap> Cache;
 };
 
@@ -195,7 +198,7 @@ QImage Player2Frames(double Ratio)
 }
 QImage Icon()
 {
-    return PictureMemory::Converted(QImage(PathOf("icon.png")), QImage::Format_ARGB32);
+    return PictureMemory::Converted(Raw(WindowIconName(32)), QImage::Format_ARGB32);
 }
 QIcon WindowIcon()
 {
@@ -226,10 +229,8 @@ QStringList Unreadable()
     for (const auto &[Name, Ratio] : RawPictures)
         if (Raw(RawName(Name, Ratio)).isNull())
             Missing << RawName(Name, Ratio);
-    // The icons are read only when a window system asks for a size: here
-    // each one's header is enough to know it is there, a picture of its size.
     for (const int Size : ThemeIconSizes)
-        if (PngSize(PathOf(WindowIconName(Size))) != QSize(Size, Size))
+        if (Raw(WindowIconName(Size)).size() != QSize(Size, Size))
             Missing << WindowIconName(Size);
     return Missing;
 }

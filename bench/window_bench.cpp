@@ -9,9 +9,12 @@
 // uses while a winning line pulses and while idle.
 //
 //     window_bench [runs]
+//     window_bench --x11 [runs]
 //
 // The program starts copies of itself, one per measured process. Without a
-// display it uses Qt's offscreen platform.
+// display it uses Qt's offscreen platform; with --x11, an X server of its
+// own (Xvfb, with no window manager), where the window system asks the
+// game for its icon at every size, as a desktop's does.
 
 #include "platform/toplevel/messageboxes.h"
 #include "ui/game.h"
@@ -25,6 +28,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -37,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -253,11 +259,71 @@ double Median(std::vector<double> V)
     return V[V.size() / 2];
 }
 
+// An X server of the bench's own, started for its runs and ended with it:
+// Xvfb takes a free display and names it on the pipe it is given.
+class TXServer {
+public:
+    TXServer()
+    {
+        int Pipe[2];
+        if (pipe(Pipe) != 0) {
+            std::perror("pipe");
+            std::exit(1);
+        }
+        const std::string Fd = std::to_string(Pipe[1]);
+        char *Args[] = {const_cast<char *>("Xvfb"),
+                        const_cast<char *>("-displayfd"),
+                        const_cast<char *>(Fd.c_str()),
+                        const_cast<char *>("-screen"),
+                        const_cast<char *>("0"),
+                        const_cast<char *>("1920x1200x24"),
+                        const_cast<char *>("-nolisten"),
+                        const_cast<char *>("tcp"),
+                        nullptr};
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+        posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&Server, "Xvfb", &Actions, nullptr, Args, environ) != 0) {
+            std::fprintf(stderr, "window_bench: cannot start Xvfb\n");
+            std::exit(1);
+        }
+        posix_spawn_file_actions_destroy(&Actions);
+        close(Pipe[1]);
+        std::string Display;
+        char C = 0;
+        while (read(Pipe[0], &C, 1) == 1 && C != '\n')
+            Display += C;
+        close(Pipe[0]);
+        if (Display.empty()) {
+            std::fprintf(stderr, "window_bench: Xvfb named no display\n");
+            std::exit(1);
+        }
+        setenv("DISPLAY", (":" + Display).c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    ~TXServer()
+    {
+        kill(Server, SIGTERM);
+        waitpid(Server, nullptr, 0);
+    }
+    TXServer(const TXServer &) = delete;
+    TXServer &operator=(const TXServer &) = delete;
+
+private:
+    pid_t Server = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
+    std::unique_ptr<TXServer> X;
+    if (argc >= 2 && std::strcmp(argv[1], "--x11") == 0) {
+        X = std::make_unique<TXServer>();
+        --argc;
+        ++argv;
+    } else if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 2 && std::strcmp(argv[1], "--child-game") == 0)
         return ChildGame(argv);

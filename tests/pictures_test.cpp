@@ -352,6 +352,24 @@ TEST(Pictures, TheWindowsIconIsDrawnForEverySizeOfTheTheme)
     }
 }
 
+TEST(Pictures, TheWindowsIconGivesEachSizeAsDrawnAtEveryRatio)
+{
+    // What a window system takes for a window's icon (X's _NET_WM_ICON)
+    // is device pixels: at every ratio, each size of the theme is its own
+    // picture, 16 pixels square for 16, never scaled by the ratio.
+    const QIcon Icon = Pictures::WindowIcon();
+    for (const qreal Ratio : {1.25, 1.5, 2.0, 2.5, 3.0})
+        for (const int Size : ThemeIconSizes) {
+            const QImage Own =
+                Size == 32 ? Pictures::Icon() : QImage(QString(ASSETS_DIR "/icon-%1.png").arg(Size));
+            const QImage Given = Icon.pixmap(QSize(Size, Size), Ratio).toImage();
+            EXPECT_EQ(Given.size(), QSize(Size, Size)) << "at ratio " << Ratio;
+            EXPECT_EQ(Given.convertToFormat(QImage::Format_ARGB32),
+                      Own.convertToFormat(QImage::Format_ARGB32))
+                << Size << " at ratio " << Ratio;
+        }
+}
+
 // The theme's small icons, each drawn pixel by pixel for its size: the
 // board fills the square's width on a transparent ground, its corners
 // rounded, with the pieces of the game's icon.

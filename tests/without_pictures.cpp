@@ -10,7 +10,6 @@
 
 int main(int argc, char **argv)
 {
-    Q_CLEANUP_RESOURCE(pictures);
     Q_CLEANUP_RESOURCE(rawpictures);
     return RunGame(argc, argv);
 }

@@ -16,7 +16,7 @@ STATUS=$?
 if [ "$STATUS" -eq 0 ] || [ "$STATUS" -eq 124 ]; then
     echo "FAIL: the game started (status $STATUS)"; cat "$ERR"; exit 1
 fi
-for Name in background.raw backdrop@2x.raw grid.raw player1.raw player2@2x.raw icon.png icon-256.png; do
+for Name in background.raw backdrop@2x.raw grid.raw player1.raw player2@2x.raw icon.raw icon-256.raw; do
     grep -q "image intégrée manquante ou illisible : .*$Name" "$ERR" || {
         echo "FAIL: $Name is not named on standard error:"; cat "$ERR"; exit 1
     }

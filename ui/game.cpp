@@ -125,8 +125,6 @@ int RunGame(int argc, char **argv)
         Shutdown::EndBeforeTeardown(EXIT_FAILURE);
         return EXIT_FAILURE;
     }
-    Application.setWindowIcon(Pictures::WindowIcon());
-
     auto frmMain = std::make_unique<TfrmMain>();
     // Made when "Options" first opens it; the main window, its parent,
     // destroys it.
@@ -138,6 +136,11 @@ int RunGame(int argc, char **argv)
                      });
 
     frmMain->show();
+    // One icon for every window, the boxes' too, whose pictures are read
+    // once. Given to the application once the main window has its own: a
+    // window Qt makes for X takes the application's icon first, then its
+    // own, which would send X the same pictures twice.
+    Application.setWindowIcon(frmMain->windowIcon());
     const int Status = Application.exec();
     // The game's windows go first, whatever comes after: what they hold is
     // freed, and a fault in that shows.

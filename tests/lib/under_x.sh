@@ -4,16 +4,17 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs a command on an X server of its own, 1280 x 1024, and ends the
-# server with it: sh under_x.sh COMMAND [ARGUMENTS...]. Its status is the
-# command's. The server keeps its state between clients (-noreset): by
-# default it starts again once its last client leaves, and each command
-# such as xdotool is a client of its own, so a pointer moved before the
-# game connects would be back at the screen's centre.
+# Runs a command on an X server of its own, 1280 x 1024 (or the size
+# UNDER_X_SCREEN gives, WIDTHxHEIGHT), and ends the server with it:
+# sh under_x.sh COMMAND [ARGUMENTS...]. Its status is the command's. The
+# server keeps its state between clients (-noreset): by default it starts
+# again once its last client leaves, and each command such as xdotool is a
+# client of its own, so a pointer moved before the game connects would be
+# back at the screen's centre.
 set -u
 TEST=$(basename -- "${2:-$1}")
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 . "$HERE/lib/realwindow.sh"
-start_x_server 1280x1024 -noreset
+start_x_server "${UNDER_X_SCREEN:-1280x1024}" -noreset
 "$@"
 exit $?
