@@ -10,6 +10,7 @@
 #include "platform/console/console.h"
 #include "platform/toplevel/messageboxes.h"
 #include "platform/workarounds/blockedactivation.h"
+#include "platform/workarounds/closedstreams.h"
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
 #include "platform/workarounds/shutdown.h"
@@ -59,12 +60,13 @@ QString WriteError(int Error)
 
 // Prints the help or the version on standard output. A text not written
 // whole (the output closed, a full disk) fails, said on standard error.
-int Print(const TCommandLine &Line)
+int Print(const TCommandLine &Line, const TClosedStreams &Closed)
 {
     errno = 0;
-    if (WriteText(stdout, Line.Text))
+    // A closed output now writes to nothing, which is no success either.
+    if (!Closed.Output && WriteText(stdout, Line.Text))
         return EXIT_SUCCESS;
-    const int Error = errno;
+    const int Error = Closed.Output ? EBADF : errno;
     const QString What =
         Line.Action == TCommandLine::ShowHelp ? QStringLiteral("l'aide") : QStringLiteral("la version");
     WriteText(stderr, QStringLiteral("%1\u00a0: impossible d'écrire %2\u00a0: %3.\n")
@@ -76,11 +78,12 @@ int Print(const TCommandLine &Line)
 
 int RunGame(int argc, char **argv)
 {
+    const TClosedStreams Closed = FillClosedStreams();
     const TCommandLine Line = ReadCommandLine(ProgramArguments(argc, argv));
     switch (Line.Action) {
     case TCommandLine::ShowHelp:
     case TCommandLine::ShowVersion:
-        return Print(Line);
+        return Print(Line, Closed);
     case TCommandLine::Refuse:
         WriteText(stderr, Line.Text);
         return CommandLineRefused;
