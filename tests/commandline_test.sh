@@ -9,10 +9,10 @@
 # display at all, and with status 1 and a line on standard error when
 # their text cannot be written; an option the game does not know is named
 # on standard error, with status 2; with no display, a platform Qt cannot
-# load, or a scale no screen has (set in the environment, by the platform
-# or by the X server's resources), one French line on standard error and
-# status 1, not Qt's abort, a crash or a process left without a window;
-# what Qt says on a start that goes on reaches standard error; and Qt's own
+# load, a platform that finds no screen, or a scale no screen has (set in
+# the environment, by the platform or by the X server's resources), one
+# French line on standard error and status 1, not Qt's abort, a crash or
+# a process left without a window; what Qt says on a start that goes on reaches standard error; and Qt's own
 # options reach Qt: -display opens the window on the display it names when
 # DISPLAY names none, and the lower-case command opens the same window.
 set -u
@@ -170,6 +170,25 @@ for SCREEN in '"logicalDpi": 100000' '"dpr": 0.25' '"dpr": 9'; do
     printf '%s\n' "$ERR" |
         grep -qF "impossible d'ouvrir la fenêtre du jeu$NBSP: l'écran «${NBSP}grand$NBSP» donnerait aux fenêtres l'échelle " ||
         fail "on a screen with $SCREEN: $ERR"
+done
+
+# A platform that finds no screen (a framebuffer without its device, an
+# offscreen configuration of none) is refused the same way, naming the
+# platform, whether -platform or QT_QPA_PLATFORM asks for it: Qt would
+# abort as it makes the window. (Qt's framebuffer platform makes input
+# handlers it never frees, which a sanitized game would report; they have
+# no part in finding a screen, and are left out.)
+echo '{"screens": []}' >"$WORK/none.json"
+NO_INPUT=QT_QPA_FB_DISABLE_INPUT=1
+for ASKED in "-platform linuxfb:fb=$WORK/no-framebuffer" "QT_QPA_PLATFORM=linuxfb:fb=$WORK/no-framebuffer" \
+    "-platform offscreen:configfile=$WORK/none.json"; do
+    # shellcheck disable=SC2086
+    run $NO_INPUT $ASKED
+    [ "$STATUS" -eq 1 ] || fail "with $ASKED: status $STATUS, not 1: $ERR"
+    [ "$(lines "$ERR")" -eq 1 ] || fail "with $ASKED, not one line: $ERR"
+    PLATFORM=$(printf '%s\n' "$ASKED" | sed 's/.*[ =]\([a-z]*\):.*/\1/')
+    [ "$ERR" = "$(basename "$GAME")$NBSP: impossible d'ouvrir la fenêtre du jeu$NBSP: la plateforme «$NBSP$PLATFORM$NBSP» ne trouve aucun écran." ] ||
+        fail "with $ASKED: $ERR"
 done
 
 # What Qt says while the game starts is held until the start is over, then

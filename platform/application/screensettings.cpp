@@ -101,6 +101,11 @@ QString RefusedSetting()
 
 QString RefusedScreen()
 {
+    // Qt makes no window without a screen: it aborts (a framebuffer
+    // platform without its device, say).
+    if (QGuiApplication::screens().isEmpty())
+        return QStringLiteral("la plateforme %1 ne trouve aucun écran")
+            .arg(Quoted(QGuiApplication::platformName()));
     for (const QScreen *Screen : QGuiApplication::screens())
         if (const double Ratio = Screen->devicePixelRatio(); !Possible(Ratio))
             return QStringLiteral(

@@ -25,8 +25,9 @@ inline constexpr double GreatestScale = 8;
 // as Qt reads it. Read before the application object exists.
 QString RefusedSetting();
 
-// Why a screen Qt found cannot be drawn on, as RefusedSetting says it:
-// its device pixel ratio, whatever set it, outside those a screen can
-// have; empty when every screen can be. Once the application object exists.
+// Why the screens Qt found cannot be drawn on, as RefusedSetting says it:
+// none at all, or one whose device pixel ratio, whatever set it, is
+// outside those a screen can have; empty when every screen can be. Once
+// the application object exists.
 QString RefusedScreen();
 } // namespace ScreenSettings
