@@ -6,6 +6,7 @@
 
 #include "assets/pictures.h"
 #include "platform/application/application.h"
+#include "platform/application/processlimits.h"
 #include "platform/application/screensettings.h"
 #include "platform/console/console.h"
 #include "platform/toplevel/messageboxes.h"
@@ -13,9 +14,11 @@
 #include "platform/workarounds/closedstreams.h"
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
+#include "platform/workarounds/mallocarenas.h"
 #include "platform/workarounds/shutdown.h"
 #include "platform/workarounds/startguard.h"
 #include "platform/workarounds/textinputleave.h"
+#include "platform/workarounds/threadstarts.h"
 #include "platform/workarounds/unmaximised.h"
 #include "ui/commandline.h"
 #include "ui/umain_01.h"
@@ -97,6 +100,15 @@ int RunGame(int argc, char **argv)
         Guard.Refuse(Why);
         return EXIT_FAILURE;
     }
+    // Limits the start would not survive.
+    if (const QString Why = ProcessLimits::Refused(); !Why.isEmpty()) {
+        Guard.Refuse(Why);
+        return EXIT_FAILURE;
+    }
+    // In a limited memory, the threads take as little of it as they can;
+    // where the system may refuse a thread, Qt draws on none made later.
+    ShareOneMallocArena(ProcessLimits::MemoryLimited());
+    ThreadStarts::KeepDrawingOffNewThreads(ProcessLimits::ThreadsUncertain());
     // Under GNOME on Wayland, through XWayland where Qt's Wayland client
     // cannot say a box is a dialog.
     GnomeXWayland::PreferWhereBetter(Line.Platform);
@@ -106,6 +118,7 @@ int RunGame(int argc, char **argv)
         Shutdown::EndBeforeTeardown(EXIT_FAILURE);
         return EXIT_FAILURE;
     }
+    ThreadStarts::StartAccessibilityBridge();
     Guard.Release();
     // What Qt's Wayland client gets wrong on the desktops the game meets.
     QuietTextInputLeavingClosedWindows();

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <future>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -109,11 +110,16 @@ TfrmMain::~TfrmMain()
 void TfrmMain::CreateLayout()
 {
     // Away from ratio 1 the background and the grid are drawn: on another
-    // thread, while this one reads the system's fonts.
+    // thread, while this one reads the system's fonts; on this one when
+    // the system refuses a thread.
     const double Ratio = StartRatio();
-    std::future<std::pair<QImage, QImage>> Drawn =
-        std::async(Pictures::CarriedWhole(Ratio) ? std::launch::deferred : std::launch::async,
-                   [Ratio] { return std::pair(Pictures::Background(Ratio), Pictures::Grid(Ratio)); });
+    const auto Draw = [Ratio] { return std::pair(Pictures::Background(Ratio), Pictures::Grid(Ratio)); };
+    std::future<std::pair<QImage, QImage>> Drawn;
+    try {
+        Drawn = std::async(Pictures::CarriedWhole(Ratio) ? std::launch::deferred : std::launch::async, Draw);
+    } catch (const std::system_error &) {
+        Drawn = std::async(std::launch::deferred, Draw);
+    }
     setWindowTitle(tr("Colvane 4 - Par « Vaskrin  »"));
     setWindowIcon(Pictures::WindowIcon());
     setFixedSize(ClientWidth, ClientHeight);

@@ -23,6 +23,8 @@ TStartGuard::TStartGuard(const QString &Program, const QString &Platform)
     if (!Asked.isEmpty())
         Why += QStringLiteral(" avec la plateforme «\u00a0%1\u00a0»").arg(Asked);
     FFailure = Failure(Why);
+    FNoThread = Failure(QStringLiteral("le système refuse de démarrer un fil d'exécution du jeu (mémoire ou "
+                                       "nombre de processus limités)"));
     Guarding = this;
     FPrevious = qInstallMessageHandler(Handle);
 }
@@ -68,10 +70,15 @@ void TStartGuard::Handle(QtMsgType Type, const QMessageLogContext &Context, cons
     TStartGuard *Guard = Guarding;
     if (Guard->FPassOn)
         Guard->FPrevious(Type, Context, Text);
-    if (Type == QtFatalMsg) {
-        // Qt would abort once this returns: end here, with no core and
-        // nothing else run, as nothing of the game exists yet.
-        std::fputs(qUtf8Printable(Guard->FFailure), stderr);
+    // What Qt says, and all it does, when a thread of its own cannot start,
+    // the system's reason after it: as an error in 6.4, a warning in 6.8.
+    const bool NoThread = (Type == QtCriticalMsg || Type == QtWarningMsg) &&
+                          Text.startsWith(QLatin1String("QThread::start: Thread creation error"));
+    if (Type == QtFatalMsg || NoThread) {
+        // Qt would abort once this returns, or wait for ever: end here,
+        // with no core and nothing else run, as nothing of the game
+        // exists yet.
+        std::fputs(qUtf8Printable(NoThread ? Guard->FNoThread : Guard->FFailure), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -8,7 +8,13 @@
 // plugin for it. Qt then prints its own lines, in English, and aborts,
 // which leaves a core where cores are kept. While a TStartGuard guards the
 // making of the application object, such a failure ends the program
-// instead with one French line on standard error and the status 1. What
+// instead with one French line on standard error and the status 1. So
+// does a thread of Qt's that cannot start (the system refuses it one, its
+// memory or its processes limited): Qt 6.4 and 6.8 only say so, then wait
+// for ever on the work they gave it (the X connection's reader, the
+// D-Bus connection of the bridge to assistive tools, a part of a
+// drawing); the threads Qt needs are started while the guard stands
+// (workarounds/threadstarts.h). What
 // Qt says on a start that succeeds is passed on once the start is over, as
 // it would have been; with QT_DEBUG_PLUGINS set, everything Qt says is
 // passed on at once, for whoever looks for why a start fails.
@@ -47,6 +53,7 @@ private:
 
     QString FProgram;
     QString FFailure;
+    QString FNoThread;
     bool FPassOn;
     QtMessageHandler FPrevious;
     std::vector<THeld> FHeld;
