@@ -38,8 +38,8 @@ window_shown() { WIN=$(xdotool search --onlyvisible --name '^Colvane 4' 2>/dev/n
 # closed), without XDG_RUNTIME_DIR (Qt then warns as it starts), the
 # environment's settings given after (NAME=VALUE), and expects what $1
 # says: "plays", "refused" with the line's reason $3 (its end, after the
-# program's name and "impossible d'ouvrir la fenêtre du jeu : "), or
-# "either" of them.
+# program's name and "impossible d'ouvrir la fenêtre du jeu : ", a
+# pattern of the shell's), or "either" of them.
 expect() {
     VERDICT=$1 PREPARE=$2 WHY=${3:-}
     shift 3
@@ -75,8 +75,11 @@ expect() {
         ERR=$(cat "$GAME_LOG")
         [ "$STATUS" -eq 1 ] || fail "$WHEN, status $STATUS, not 1"
         [ "$(lines "$ERR")" -eq 1 ] || fail "$WHEN, not one line: $ERR"
-        [ "$ERR" = "$(basename "$GAME")$NBSP: impossible d'ouvrir la fenêtre du jeu$NBSP: $WHY" ] ||
-            fail "$WHEN, said: $ERR"
+        # shellcheck disable=SC2254
+        case $ERR in
+        "$(basename "$GAME")$NBSP: impossible d'ouvrir la fenêtre du jeu$NBSP: "$WHY) ;;
+        *) fail "$WHEN, said: $ERR" ;;
+        esac
         ;;
     esac
 }
@@ -85,6 +88,14 @@ expect() {
 # number, and Qt's warning would go there. All three closed.
 expect plays 'exec 2>&-' ''
 expect plays 'exec 0<&- 1>&- 2>&-' ''
+
+# Few open files: a low limit that the game may raise, up to the usual
+# 1024, and one it cannot, below what it needs (32 beyond those open as it
+# starts: its standard streams, and what the test inherited), or above.
+expect plays 'ulimit -S -n 12' ''
+expect plays 'ulimit -n 48' ''
+expect refused 'ulimit -n 12' \
+    "le jeu ne peut ouvrir que [0-9] fichiers de plus (ulimit -n), il lui en faut au moins 32."
 
 # Threads the system refuses: a limit on the processes of a user of the
 # game's own (no other process of that user counts) refuses the game its

@@ -82,6 +82,7 @@ int Print(const TCommandLine &Line, const TClosedStreams &Closed)
 int RunGame(int argc, char **argv)
 {
     const TClosedStreams Closed = FillClosedStreams();
+    ProcessLimits::RaiseOpenFiles();
     const TCommandLine Line = ReadCommandLine(ProgramArguments(argc, argv));
     switch (Line.Action) {
     case TCommandLine::ShowHelp:

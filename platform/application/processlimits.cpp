@@ -7,8 +7,11 @@
 #ifndef _WIN32
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #endif
 
@@ -33,7 +36,31 @@ QString Kibibytes(rlim_t Bytes)
     return QString::number(static_cast<qulonglong>(Bytes / 1024));
 }
 
+// The files the game may still open: those its limit allows, less those
+// open already, where the limit is lower than usual; more than it needs
+// otherwise.
+long long FreeFiles()
+{
+    rlim_t Soft = 0;
+    if (!Limit(RLIMIT_NOFILE, Soft) || Soft >= static_cast<rlim_t>(UsualFiles))
+        return UsualFiles;
+    long long Free = 0;
+    for (int Number = 0; Number < static_cast<int>(Soft); ++Number)
+        if (fcntl(Number, F_GETFD) == -1 && errno == EBADF)
+            ++Free;
+    return Free;
+}
+
 } // namespace
+
+void RaiseOpenFiles()
+{
+    rlimit Limits{};
+    if (getrlimit(RLIMIT_NOFILE, &Limits) != 0 || Limits.rlim_cur >= static_cast<rlim_t>(UsualFiles))
+        return;
+    Limits.rlim_cur = std::min(Limits.rlim_max, static_cast<rlim_t>(UsualFiles));
+    setrlimit(RLIMIT_NOFILE, &Limits);
+}
 
 QString Refused()
 {
@@ -46,6 +73,11 @@ QString Refused()
         if (rlim_t Soft = 0; Limit(Memory.Resource, Soft) && Soft < static_cast<rlim_t>(LeastMemory) * 1024)
             return QString::fromUtf8(Memory.What).arg(Kibibytes(Soft)) +
                    QStringLiteral(", il lui en faut au moins %1 Kio").arg(LeastMemory);
+    if (const long long Free = FreeFiles(); Free < LeastFiles)
+        return QStringLiteral(
+                   "le jeu ne peut ouvrir que %1 fichiers de plus (ulimit -n), il lui en faut au moins %2")
+            .arg(Free)
+            .arg(LeastFiles);
     return {};
 }
 
@@ -57,7 +89,7 @@ bool MemoryLimited()
 
 bool ThreadsUncertain()
 {
-    if (MemoryLimited())
+    if (MemoryLimited() || FreeFiles() < UsualFiles)
         return true;
     rlim_t Processes = 0;
     if (!Limit(RLIMIT_NPROC, Processes))
@@ -77,6 +109,10 @@ bool ThreadsUncertain()
 #else
 
 // Windows sets no such limits on a program.
+void RaiseOpenFiles()
+{
+}
+
 QString Refused()
 {
     return {};

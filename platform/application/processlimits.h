@@ -21,6 +21,19 @@ namespace ProcessLimits {
 // libraries are no part: 30 MiB at ratio 1, 160 MiB at 3.
 inline constexpr long long LeastMemory = 256 * 1024;
 
+// The open files (ulimit -n) the game needs, beyond those open as it
+// starts: it was seen to need 7 more than its standard streams under X,
+// and 9 with the bus of assistive tools. Below them GLib aborts the
+// program ("Creating pipes for GWakeup: Too many open files"), or Qt
+// cannot load its image plugins and the window shows without its icon.
+inline constexpr int LeastFiles = 32;
+// The limit a Linux process starts with, as a rule.
+inline constexpr int UsualFiles = 1024;
+
+// Raises the limit on open files towards what the system allows, up to
+// the usual limit; before anything opens a file but the standard streams.
+void RaiseOpenFiles();
+
 // Why the game cannot start with the limits it has, in French, without a
 // final full stop; empty when it can. Before the application object.
 QString Refused();
@@ -30,9 +43,11 @@ QString Refused();
 bool MemoryLimited();
 
 // Whether the system may refuse the game a thread once its start is over:
-// where its memory is limited, or where a limit on its user's processes
-// (ulimit -u) is so near what the whole system runs that the threads Qt
-// would make as it draws could reach it.
+// where its memory is limited, where it may open fewer files than usual
+// (each of Qt's threads opens one, which its event loop wakes up with),
+// or where a limit on its user's processes (ulimit -u) is so near what
+// the whole system runs that the threads Qt would make as it draws could
+// reach it.
 bool ThreadsUncertain();
 
 } // namespace ProcessLimits
