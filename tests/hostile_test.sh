@@ -89,6 +89,12 @@ expect() {
 expect plays 'exec 2>&-' ''
 expect plays 'exec 0<&- 1>&- 2>&-' ''
 
+# A small stack: the least the game needs (fontconfig's parser recurses
+# as deep as the font settings' files include one another), and less.
+expect plays 'ulimit -s 256' ''
+expect refused 'ulimit -s 64' "la pile du jeu est limitée à 64 Kio (ulimit -s), il lui en faut au moins 256 Kio."
+expect refused 'ulimit -s 255' "la pile du jeu est limitée à 255 Kio (ulimit -s), il lui en faut au moins 256 Kio."
+
 # Few open files: a low limit that the game may raise, up to the usual
 # 1024, and one it cannot, below what it needs (32 beyond those open as it
 # starts: its standard streams, and what the test inherited), or above.

@@ -6,7 +6,8 @@
 
 // The program: reads its command line, checks what it carries, shows the
 // main window, and runs the message loop until the window closes. Returns
-// the exit status: 0, 1 when the game cannot start (no display, a scale
-// no screen has, a picture missing) or cannot write its help, 2 for a
-// command line it refuses.
+// the exit status: 0, 1 when the game cannot start (no display or no
+// screen, a scale no screen has, limits on memory, stack or files below
+// its needs, a thread refused, a picture missing) or cannot write its
+// help, 2 for a command line it refuses.
 int RunGame(int argc, char **argv);

@@ -73,6 +73,11 @@ QString Refused()
         if (rlim_t Soft = 0; Limit(Memory.Resource, Soft) && Soft < static_cast<rlim_t>(LeastMemory) * 1024)
             return QString::fromUtf8(Memory.What).arg(Kibibytes(Soft)) +
                    QStringLiteral(", il lui en faut au moins %1 Kio").arg(LeastMemory);
+    if (rlim_t Soft = 0; Limit(RLIMIT_STACK, Soft) && Soft < static_cast<rlim_t>(LeastStack) * 1024)
+        return QStringLiteral(
+                   "la pile du jeu est limitée à %1 Kio (ulimit -s), il lui en faut au moins %2 Kio")
+            .arg(Kibibytes(Soft))
+            .arg(LeastStack);
     if (const long long Free = FreeFiles(); Free < LeastFiles)
         return QStringLiteral(
                    "le jeu ne peut ouvrir que %1 fichiers de plus (ulimit -n), il lui en faut au moins %2")

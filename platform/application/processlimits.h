@@ -21,6 +21,13 @@ namespace ProcessLimits {
 // libraries are no part: 30 MiB at ratio 1, 160 MiB at 3.
 inline constexpr long long LeastMemory = 256 * 1024;
 
+// The stack (ulimit -s) the game needs, in KiB, on every thread (the C
+// library gives threads stacks of that size): fontconfig's parser of the
+// system's font settings recurses as deep as their files include one
+// another, and crashes on a stack too small. The game was seen to need
+// 96 KiB, 128 KiB under the sanitizers.
+inline constexpr long long LeastStack = 256;
+
 // The open files (ulimit -n) the game needs, beyond those open as it
 // starts: it was seen to need 7 more than its standard streams under X,
 // and 9 with the bus of assistive tools. Below them GLib aborts the
