@@ -5,9 +5,10 @@
 // Guards that each workaround is armed only where the fault it answers
 // exists: the end before the teardown on Qt's Wayland client, the repaint on
 // expose where Qt draws a window's title bar on Wayland, the watch for a
-// window destroyed from outside on X, XWayland under GNOME on Wayland where
-// Qt cannot say a box is a dialog (before 6.8), Qt's title bars with a
-// close button where GNOME's kind would have none (Qt 6.8 on, no answer
+// window destroyed from outside on X, the close requests Qt drops while a
+// box is open passed on, on X and Wayland, XWayland under GNOME on Wayland
+// where Qt cannot say a box is a dialog (before 6.8), Qt's title bars with
+// a close button where GNOME's kind would have none (Qt 6.8 on, no answer
 // from the desktop portal), a held key's repeats told from presses on X,
 // a box activated again over the window it blocks on Wayland; that none
 // is armed here, on the offscreen platform; that where the teardown can
@@ -19,6 +20,7 @@
 // same key's release is a repeat; and that a window a box blocks,
 // activated, hands the keyboard back to the box.
 #include "platform/workarounds/blockedactivation.h"
+#include "platform/workarounds/blockedclose.h"
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/gnometitlebars.h"
 #include "platform/workarounds/gnomexwayland.h"
@@ -54,14 +56,15 @@ TEST(Workarounds, EachIsArmedOnlyWhereItsFaultExists)
     struct Case {
         const char *Platform;
         const char *Qt;
-        bool Deadlock;  // the teardown of Qt's Wayland client
-        bool Destroyed; // a window destroyed by another program
+        bool Deadlock;     // the teardown of Qt's Wayland client
+        bool Destroyed;    // a window destroyed by another program
+        bool CloseDropped; // a close request for a window a box blocks
     };
     const Case Cases[] = {
-        {"wayland", "6.4.2", true, false},    {"wayland-egl", "6.4.0", true, false},
-        {"wayland", "6.5.0", true, false},    {"wayland", "6.8.2", true, false},
-        {"xcb", "6.4.2", false, true},        {"xcb", "6.8.2", false, true},
-        {"offscreen", "6.4.2", false, false}, {"windows", "6.4.2", false, false},
+        {"wayland", "6.4.2", true, false, true},     {"wayland-egl", "6.4.0", true, false, true},
+        {"wayland", "6.5.0", true, false, true},     {"wayland", "6.8.2", true, false, true},
+        {"xcb", "6.4.2", false, true, true},         {"xcb", "6.8.2", false, true, true},
+        {"offscreen", "6.4.2", false, false, false}, {"windows", "6.4.2", false, false, false},
     };
     for (const Case &C : Cases) {
         const QString Platform = QString::fromLatin1(C.Platform);
@@ -70,6 +73,7 @@ TEST(Workarounds, EachIsArmedOnlyWhereItsFaultExists)
             << C.Platform << " " << C.Qt;
         EXPECT_EQ(OthersCanDestroyWindows(Platform), C.Destroyed) << C.Platform;
         EXPECT_EQ(RepeatsComeAsPresses(Platform), C.Destroyed) << C.Platform << ": repeats as presses on X";
+        EXPECT_EQ(BlockedCloseRequestsDropped(Platform), C.CloseDropped) << C.Platform;
     }
     // Qt's title bar: on Wayland, while Qt's margins frame the window.
     EXPECT_TRUE(QtDrawsTitleBar(u"wayland", QMargins(5, 32, 5, 5)));
@@ -167,6 +171,7 @@ TEST(Workarounds, NoneIsArmedOnTheOffscreenPlatform)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     QWidget Window;
     EXPECT_FALSE(RepaintWhenExposed(&Window));
+    EXPECT_FALSE(PassOnBlockedCloseRequests(&Window));
     EXPECT_FALSE(WhenDestroyedFromOutside(&Window, [] {}));
     EXPECT_FALSE(Shutdown::EndBeforeTeardown(0)) << "the teardown runs as usual";
     // Asked for offscreen, the game never turns to XWayland.

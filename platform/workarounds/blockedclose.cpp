@@ -60,14 +60,24 @@ private:
 
 #endif
 
+bool BlockedCloseRequestsDropped(QStringView Platform)
+{
+    return Platform == u"xcb" || Platform.startsWith(u"wayland");
+}
+
 bool PassOnBlockedCloseRequests(QWidget *Window)
+{
+    return PassOnBlockedCloseRequests(Window, QGuiApplication::platformName());
+}
+
+bool PassOnBlockedCloseRequests(QWidget *Window, QStringView Platform)
 {
 #ifdef _WIN32
     static_cast<void>(Window);
+    static_cast<void>(Platform);
     return false;
 #else
-    const QString Platform = QGuiApplication::platformName();
-    if (Platform != u"xcb" && !Platform.startsWith(u"wayland"))
+    if (!BlockedCloseRequestsDropped(Platform))
         return false;
     auto *Watch = new TBlockedCloseWatch(Window);
     if (Watch->Installed())

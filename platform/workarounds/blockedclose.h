@@ -13,10 +13,18 @@
 // returns early for a blocked window, unless the window's own close() sent
 // the event, as Qt 6.4's Wayland client does for the compositor's close.)
 
+#include <QStringView>
+
 class QWidget;
+
+// True on the platforms whose requests reach Qt so: Qt's X platform (xcb)
+// and Wayland.
+bool BlockedCloseRequestsDropped(QStringView Platform);
 
 // Delivers each such request to Window as any other close request reaches
 // it, from the message loop: as a close event, which the window answers.
-// Armed on Qt's X platform (xcb) and on Wayland, whose requests reach Qt
-// so, and on no other: true when armed. Disarmed when Window goes.
+// Armed where BlockedCloseRequestsDropped says so for the application's
+// platform, or for Platform when given: true when armed. Disarmed when
+// Window goes.
 bool PassOnBlockedCloseRequests(QWidget *Window);
+bool PassOnBlockedCloseRequests(QWidget *Window, QStringView Platform);
