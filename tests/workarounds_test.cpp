@@ -15,7 +15,8 @@
 // deadlock, the program ends at once with the game's status and its
 // output (in a child process); that a fixed-size window maximised by a
 // title bar gets its size back at once, while a window that may grow stays
-// maximised; that of Qt's warnings only the one for a text input leaving a
+// maximised; that a close request while a box is open reaches the window
+// once; that of Qt's warnings only the one for a text input leaving a
 // window already gone is dropped; that on X a press at the time of the
 // same key's release is a repeat; and that a window a box blocks,
 // activated, hands the keyboard back to the box.
@@ -31,6 +32,7 @@
 #include "platform/workarounds/unmaximised.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -39,6 +41,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+// How the window system's requests reach Qt.
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <chrono>
 #include <csignal>
@@ -311,6 +316,47 @@ TEST(Maximising, GivesAFixedSizeWindowItsSizeBackButLetsAGrowingOneBe)
     EXPECT_EQ(Fixed.size(), QSize(332, 450));
     QCoreApplication::processEvents(); // what was due with the fixed-size window's
     EXPECT_TRUE(Growing.isMaximized()) << "a window that may grow was refused its maximising";
+}
+
+namespace {
+
+// A window that counts the close requests reaching it and refuses each, as
+// the game's window refuses one while a box holds the game.
+class TRefusingWindow : public QWidget {
+public:
+    int Requests = 0;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override
+    {
+        ++Requests;
+        Event->ignore();
+    }
+};
+
+} // namespace
+
+TEST(BlockedClose, ARequestWhileABoxIsOpenReachesTheWindowOnce)
+{
+    TRefusingWindow Window;
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_TRUE(PassOnBlockedCloseRequests(&Window, u"xcb"));
+    QDialog Box(&Window);
+    Box.setModal(true);
+    Box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Box));
+    // The window manager's close, as it reaches Qt.
+    QWindowSystemInterface::handleCloseEvent(Window.windowHandle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.Requests > 0; }, 5000)) << "the request vanished";
+    // The window's answer is the window's: passed on once, the request is
+    // not passed on again as the window answers it (from Qt 6.8 the
+    // window's own close goes the window system's way too), however long
+    // the box stays open.
+    for (int Turn = 0; Turn < 20; ++Turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Window.Requests, 1);
+    EXPECT_TRUE(Window.isVisible());
 }
 
 namespace {
