@@ -18,8 +18,10 @@
 // maximised; that a close request while a box is open reaches the window
 // once; that of Qt's warnings only the one for a text input leaving a
 // window already gone is dropped; that on X a press at the time of the
-// same key's release is a repeat; and that a window a box blocks,
-// activated, hands the keyboard back to the box.
+// same key's release is a repeat; that a window a box blocks, activated,
+// hands the keyboard back to the box; and that the start guard passes on
+// what Qt said once the start is over, and after a refusal leaves Qt's
+// later messages where they went before.
 #include "platform/workarounds/blockedactivation.h"
 #include "platform/workarounds/blockedclose.h"
 #include "platform/workarounds/exposure.h"
@@ -28,6 +30,7 @@
 #include "platform/workarounds/keyrepeats.h"
 #include "platform/workarounds/outsidedestruction.h"
 #include "platform/workarounds/shutdown.h"
+#include "platform/workarounds/startguard.h"
 #include "platform/workarounds/textinputleave.h"
 #include "platform/workarounds/unmaximised.h"
 
@@ -411,4 +414,35 @@ TEST(BlockedWindows, AWindowAModalBoxBlocksHandsTheKeyboardBackToTheBox)
     Box.exec();
     EXPECT_TRUE(WindowWasActive) << "the window system did not give the window the keyboard";
     EXPECT_TRUE(BoxBack) << "the keyboard stayed with the window the box blocks";
+}
+
+TEST(StartGuard, AStartThatSucceedsPassesOnWhatQtSaid)
+{
+    Passed.clear();
+    const QtMessageHandler Before = qInstallMessageHandler(Catch);
+    {
+        TStartGuard Guard(QStringLiteral("colvane4"), QString());
+        qWarning("said while starting");
+        EXPECT_TRUE(Passed.isEmpty()) << "held until the start is over";
+        Guard.Release();
+        qWarning("said once started");
+    }
+    qInstallMessageHandler(Before);
+    EXPECT_EQ(Passed, QStringList({"said while starting", "said once started"}));
+}
+
+TEST(StartGuard, AfterARefusalQtsMessagesGoWhereTheyWentBefore)
+{
+    Passed.clear();
+    const QtMessageHandler Before = qInstallMessageHandler(Catch);
+    {
+        TStartGuard Guard(QStringLiteral("colvane4"), QString());
+        qWarning("said while starting");
+        Guard.Refuse(QStringLiteral("aucun écran n'y peut rien"));
+        // The program ends with status 1; what Qt says as it goes, as the
+        // application object ends, goes on as ever.
+        qWarning("said after the refusal");
+    }
+    qInstallMessageHandler(Before);
+    EXPECT_EQ(Passed, QStringList({"said after the refusal"}));
 }
