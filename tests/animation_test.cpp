@@ -260,6 +260,19 @@ TEST_F(Animation, ABoxClosedWhileTheWinnerGrowsRestartsItAndEndsFinished)
         EXPECT_EQ(CellPicture({1, Row}), Finished(1)) << Row;
 }
 
+TEST_F(Animation, ABoxClosedWhileTheWinnerGrowsLeavesTheFramesItHadGrown)
+{
+    CloseBoxAtOnce = false;
+    PlayAndGrow({1, 2, 1, 2, 1, 2});
+    Engine.Play(1);
+    Board.Timer1Timer();
+    Board.Timer1Timer(); // frames 0 and 1 of the winning piece, then the box closes
+    Board.StartWinningLine();
+    EXPECT_EQ(CellPicture({1, 4}), Overlay(WhiteCell(), 1, {0, 1}));
+    Board.WinAnimateTimerTimer(); // the line's frame 0, over what the cell holds
+    EXPECT_EQ(CellPicture({1, 4}), Overlay(WhiteCell(), 1, {0, 1, 0}));
+}
+
 // ---------------------------------------------------------------- one picture
 
 TEST_F(Animation, EachStepLeavesThePictureThatTheBoardAsItStandsDraws)
