@@ -332,6 +332,7 @@ TEST_F(Accessibility, NamesCarryNoIsolatesWhateverTheNamesHold)
         Inside(Param).txtPlayer2->setText("Bo");
     });
     QTest::mouseClick(Inside(Main).cmdOptions, Qt::LeftButton);
+    ChangeLog Log;
     Play({1});
     const auto HasIsolate = [](const QString &Text) {
         return Text.contains(QChar(0x2066)) || Text.contains(QChar(0x2067)) || Text.contains(QChar(0x2068)) ||
@@ -345,6 +346,7 @@ TEST_F(Accessibility, NamesCarryNoIsolatesWhateverTheNamesHold)
     }
     EXPECT_EQ(NameOf(Inside(Main).lbPlayer1), "Joueur 1 : Ali");
     EXPECT_EQ(Accessible(Inside(Main).GrilleImage)->child(0)->text(QAccessible::Name), "Colonne 1 : Ali");
+    EXPECT_EQ(Log.Announcements, QStringList{"Ali en colonne 1, ligne 1, au tour de Bo"}) << "what is said";
     EXPECT_EQ(Inside(Main).lbPlayer1->Caption(), QString::fromUtf8("\u2067Ali\u2069"))
         << "the screen keeps the name whole";
 }
