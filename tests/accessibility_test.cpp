@@ -809,6 +809,20 @@ TEST_F(KeyboardAccessibility, AnyCellRowColumnAndDiagonalIsReadInAFewKeys)
     EXPECT_EQ(Inside(Main).GameEngine1.GetCell({6, 4}), 0) << "reading plays nothing";
 }
 
+TEST_F(KeyboardAccessibility, OnAFullColumnTheChosenCellIsItsTopOne)
+{
+    // Column 4 filled by both players in turn: no four line up.
+    for (int Drop = 0; Drop < 6; ++Drop) {
+        Key(Qt::Key_Space);
+        GrowPiece(Main);
+    }
+    ChangeLog Log;
+    Key(Qt::Key_L);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Log.Announcements, (QStringList{"Ligne 6 : vide, vide, vide, Brudo, vide, vide, vide",
+                                              "Colonne 4, ligne 5 : Tamsel"}));
+}
+
 TEST_F(KeyboardAccessibility, OnceABoxHasClosedTheToolsAreToldTheFocusIsBack)
 {
     // The full column's box: back on the column.

@@ -336,3 +336,13 @@ TEST_F(MarksAtThisRatio, AKeyPaintsAgainOnlyTheColumnsTheMarkLeavesAndTakes)
             << Painted.All.boundingRect().width();
     }
 }
+
+TEST_F(MarksAtThisRatio, OnAFullColumnTheMarkFramesItsTopCell)
+{
+    // Column 4 filled by both players in turn: no four line up.
+    for (int Drop = 0; Drop < 6; ++Drop) {
+        Press(Qt::Key_Space);
+        GrowPiece(Main);
+    }
+    ExpectMarked(Shot(Main), 4, 6);
+}
