@@ -823,6 +823,22 @@ TEST_F(KeyboardAccessibility, OnAFullColumnTheChosenCellIsItsTopOne)
                                               "Colonne 4, ligne 5 : Tamsel"}));
 }
 
+TEST_F(KeyboardAccessibility, WhileACommandHasTheFocusAMoveLeavesTheFocusThere)
+{
+    ChangeLog Log;
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(ToldFocusOn(Log, "Reinitialiser")) << Log.Focus.join(" | ").toStdString();
+    Log.Focus.clear();
+    // A click on the grid plays, and the chosen column follows it; the
+    // focus stays on the command, and the tools hear of no other.
+    PlayColumn(Main, 2);
+    GrowPiece(Main);
+    ASSERT_EQ(Inside(Main).GameEngine1.GetCell({2, 1}), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Inside(Main).cmdReset);
+    EXPECT_TRUE(Log.Focus.isEmpty()) << Log.Focus.join(" | ").toStdString();
+    EXPECT_FALSE(Grid()->child(1)->state().focused);
+}
+
 TEST_F(KeyboardAccessibility, OnceABoxHasClosedTheToolsAreToldTheFocusIsBack)
 {
     // The full column's box: back on the column.
