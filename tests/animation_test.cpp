@@ -273,6 +273,40 @@ TEST_F(Animation, ABoxClosedWhileTheWinnerGrowsLeavesTheFramesItHadGrown)
     EXPECT_EQ(CellPicture({1, 4}), Overlay(WhiteCell(), 1, {0, 1, 0}));
 }
 
+TEST_F(Animation, WhileTheWinnerGrowsThePlacementsTicksDrawAtItsCellAlone)
+{
+    CloseBoxAtOnce = false;
+    PlayAndGrow({1, 2, 1, 2, 1, 2});
+    Engine.Play(1);
+    Board.Timer1Timer(); // frame 0 of the winning piece, then the box closes
+    Board.StartWinningLine();
+    for (int Tick = 1; Tick <= 3; ++Tick) {
+        Board.Timer1Timer();
+        for (int Row = 1; Row <= 3; ++Row)
+            EXPECT_EQ(CellPicture({1, Row}), Finished(1)) << "placement tick " << Tick << ", row " << Row;
+    }
+}
+
+TEST_F(Animation, AWinnerPausedAsItGrowsPulsesWithItsLineOnceTheLineHasGoneRound)
+{
+    CloseBoxAtOnce = false;
+    PlayAndGrow({1, 2, 1, 2, 1, 2});
+    Engine.Play(1);
+    Board.Timer1Timer(); // frame 0 of the winning piece, then the box closes
+    Board.StartWinningLine();
+    Board.TogglePlacement(); // its growth paused
+    // Frames 0 to 3 of the cycle over it: every frame, its finished look.
+    for (int Tick = 0; Tick < 4; ++Tick)
+        Board.WinAnimateTimerTimer();
+    EXPECT_EQ(CellPicture({1, 4}), Finished(1));
+    // From then on it pulses as the rest of its line does.
+    for (int Tick = 0; Tick < 3; ++Tick) {
+        Board.WinAnimateTimerTimer();
+        EXPECT_EQ(CellPicture({1, 4}), CellPicture({1, 1})) << "tick " << Tick;
+    }
+    EXPECT_NE(CellPicture({1, 1}), Finished(1)) << "the line pulses";
+}
+
 // ---------------------------------------------------------------- one picture
 
 TEST_F(Animation, EachStepLeavesThePictureThatTheBoardAsItStandsDraws)
@@ -339,6 +373,19 @@ TEST_F(Animation, ANewGameWhileAPieceGrowsKeepsTheGridEmpty)
     Board.TogglePlacement();
     EXPECT_FALSE(Timer1.Enabled());
     EXPECT_EQ(Board.Picture().convertToFormat(QImage::Format_RGB32), Pictures::Grid());
+}
+
+TEST_F(Animation, AfterANewGameTheLastLinesCellsPulseNoMore)
+{
+    PlayAndGrow({1, 2, 1, 2, 1, 2, 1}); // the box closed at once: the line pulses
+    Board.WinAnimateTimerTimer();
+    Engine.NewGame();
+    PlayAndGrow({1}); // on a cell of the last line
+    ASSERT_EQ(Engine.GetCell({1, 1}), 2);
+    Engine.Play(2);
+    Board.Timer1Timer(); // the next piece's first frame, then its growth paused
+    Board.TogglePlacement();
+    EXPECT_EQ(CellPicture({1, 1}), Finished(2)) << "a finished piece like any other";
 }
 
 // ---------------------------------------------------------------- the pause
