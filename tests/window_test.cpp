@@ -560,6 +560,19 @@ TEST_F(Window, ADoubleClickOnTheGridPlacesOnePiece)
     EXPECT_EQ(Inside(Main).Shape1->y(), 77);
 }
 
+TEST_F(Window, OnlyTheLeftButtonClicks)
+{
+    QTest::mouseMove(Inside(Main).GrilleImage, QPoint(100, 100));
+    for (const Qt::MouseButton Button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(Inside(Main).GrilleImage, Button, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseClick(Inside(Main).cmdExit, Button);
+    }
+    EXPECT_EQ(Inside(Main).GameEngine1.GetCell({3, 1}), 0) << "the grid played";
+    EXPECT_FALSE(Inside(Main).Timer1.Enabled());
+    EXPECT_TRUE(Boxes.Seen.empty()) << "Quitter asked: " << Boxes.LastTexts().toStdString();
+    EXPECT_TRUE(Main.isVisible());
+}
+
 TEST_F(Window, TheClickBeforeAnyMouseMovementPlaysNothing)
 {
     EXPECT_EQ(Inside(Main).GetCurrentCell(), (TPoint{40, 40}));
