@@ -16,12 +16,12 @@
 // output (in a child process); that a fixed-size window maximised by a
 // title bar gets its size back at once, while a window that may grow stays
 // maximised; that a close request while a box is open reaches the window
-// once; that of Qt's warnings only the one for a text input leaving a
-// window already gone is dropped; that on X a press at the time of the
-// same key's release is a repeat; that a window a box blocks, activated,
-// hands the keyboard back to the box; and that the start guard passes on
-// what Qt said once the start is over, and after a refusal leaves Qt's
-// later messages where they went before.
+// once, and another window's never; that of Qt's warnings only the one for
+// a text input leaving a window already gone is dropped; that on X a press
+// at the time of the same key's release is a repeat; that a window a box
+// blocks, activated, hands the keyboard back to the box; and that the
+// start guard passes on what Qt said once the start is over, and after a
+// refusal leaves Qt's later messages where they went before.
 #include "platform/workarounds/blockedactivation.h"
 #include "platform/workarounds/blockedclose.h"
 #include "platform/workarounds/exposure.h"
@@ -360,6 +360,30 @@ TEST(BlockedClose, ARequestWhileABoxIsOpenReachesTheWindowOnce)
         QCoreApplication::processEvents();
     EXPECT_EQ(Window.Requests, 1);
     EXPECT_TRUE(Window.isVisible());
+}
+
+TEST(BlockedClose, ARequestForAnotherWindowTheBoxHoldsIsNotTheWindows)
+{
+    TRefusingWindow Window;
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_TRUE(PassOnBlockedCloseRequests(&Window, u"xcb"));
+    // Another window of the game's (the names dialog, say), and over both
+    // a box.
+    TRefusingWindow Other;
+    Other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Other));
+    QDialog Box(&Window);
+    Box.setModal(true);
+    Box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Box));
+    // The other window's close first, then the window's own.
+    QWindowSystemInterface::handleCloseEvent(Other.windowHandle());
+    QWindowSystemInterface::handleCloseEvent(Window.windowHandle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.Requests > 0; }, 5000)) << "the request vanished";
+    for (int Turn = 0; Turn < 20; ++Turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Window.Requests, 1) << "the other window's request reached the window";
 }
 
 namespace {
