@@ -693,6 +693,8 @@ TEST_F(KeyboardAccessibility, EachDropIsToldOnceWithWhereThePieceLandedAndWhoPla
                                               "Brudo en colonne 4, ligne 2, au tour de Tamsel",
                                               "Tamsel en colonne 3, ligne 1, au tour de Brudo"}));
     EXPECT_EQ(Grid()->focusChild()->text(QAccessible::Name), "Colonne 3 : Tamsel");
+    // A drop leaves the focus on its column: only Left moved it.
+    EXPECT_EQ(Log.Focus, QStringList{"Colonne 3 : vide"}) << Log.Focus.join(" | ").toStdString();
 }
 
 TEST_F(KeyboardAccessibility, ADropIsSaidOnceAndWhatItChangesIsToldOnceTheFocusHasLeft)
