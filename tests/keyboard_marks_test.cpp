@@ -165,8 +165,8 @@ protected:
     }
     // Checks that the mark frames column Column and its cell Row (counted
     // from the bottom): green next to each side line of the column all the
-    // way down, and along the top and bottom of that cell; and green
-    // nowhere else.
+    // way down, and along the top and bottom of that cell, the grid's lines
+    // themselves left black; and green nowhere else.
     void ExpectMarked(const QImage &Image, int Column, int Row)
     {
         const Span C = Columns[static_cast<std::size_t>(Column - 1)];
@@ -175,10 +175,14 @@ protected:
             const int Y = (Each.First + Each.Last) / 2;
             EXPECT_EQ(Image.pixel(C.First, Y), Green) << "left side, at y " << Y;
             EXPECT_EQ(Image.pixel(C.Last, Y), Green) << "right side, at y " << Y;
+            EXPECT_EQ(Image.pixel(C.First - 1, Y), Black) << "the line left of the column, at y " << Y;
+            EXPECT_EQ(Image.pixel(C.Last + 1, Y), Black) << "the line right of the column, at y " << Y;
         }
         const int X = (C.First + C.Last) / 2;
         EXPECT_EQ(Image.pixel(X, R.First), Green) << "the cell's top";
         EXPECT_EQ(Image.pixel(X, R.Last), Green) << "the cell's bottom";
+        EXPECT_EQ(Image.pixel(X, R.First - 1), Black) << "the line above the cell";
+        EXPECT_EQ(Image.pixel(X, R.Last + 1), Black) << "the line below the cell";
         for (const Span &Other : Rows)
             if (Other.First != R.First) {
                 EXPECT_NE(Image.pixel(X, Other.First), Green) << "another cell's top, at y " << Other.First;
