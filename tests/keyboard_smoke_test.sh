@@ -57,6 +57,12 @@ DRAWS=$(crop 224 64 22 13)
 xdotool key Right
 within 100 shows "$(band 5)" "$TOP_ROW" "$GREEN" || fail "column 5 is not marked after Right: $LAST"
 shows "$(band 4)" "$TOP_ROW" "$WHITE" || fail "column 4 is still marked: $LAST"
+# The mark follows the chosen column on the screen too: away and back.
+xdotool key Right
+within 100 shows "$(band 6)" "$TOP_ROW" "$GREEN" || fail "column 6 is not marked after a second Right: $LAST"
+shows "$(band 5)" "$TOP_ROW" "$WHITE" || fail "column 5 is still marked after a second Right: $LAST"
+xdotool key Left
+within 100 shows "$(band 5)" "$TOP_ROW" "$GREEN" || fail "column 5 is not marked after Left: $LAST"
 
 # Tamsel in column 5 four times, Brudo in column 4 between: a win.
 xdotool key space Left space Right space Left space Right space Left space Right space
