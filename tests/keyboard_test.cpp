@@ -274,6 +274,21 @@ TEST_F(KeyboardPlay, UpAndDownChooseACellOfTheColumnAndPlayNothing)
     EXPECT_EQ(Inside(Main).Keyboard().Row(), 5);
 }
 
+TEST_F(KeyboardPlay, ANewGameChoosesTheCellWhereTheColumnsFirstPieceLands)
+{
+    // "Reinitialiser" in the middle of a game, then "Nouveau" after a win.
+    DropAt({4, 4});
+    ASSERT_EQ(Inside(Main).Keyboard().Row(), 3);
+    Press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Inside(Main).Keyboard().Column(), 4) << "the column stays chosen";
+    EXPECT_EQ(Inside(Main).Keyboard().Row(), 1);
+    Win();
+    ASSERT_EQ(Inside(Main).Keyboard().Row(), 5);
+    Press(Qt::Key_F2);
+    EXPECT_EQ(Inside(Main).Keyboard().Column(), 1);
+    EXPECT_EQ(Inside(Main).Keyboard().Row(), 1);
+}
+
 TEST_F(KeyboardPlay, ADropPlaysAsAClickThereDoes)
 {
     // While a piece grows, a drop plays at once, as a click does.
