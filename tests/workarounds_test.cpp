@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"GNOME Classic", {"", "wayland", "GNOME-Classic:GNOME", ":0", "6.4.2"}, true},
         SessionCase{"the desktop in lower case", {"", "Wayland", "gnome", ":0", "6.7.3"}, true},
         SessionCase{"Debian 13's Qt speaks xdg-dialog", {"", "wayland", "GNOME", ":0", "6.8.2"}, false},
+        SessionCase{"the first Qt to speak it", {"", "wayland", "GNOME", ":0", "6.8.0"}, false},
         SessionCase{"a later Qt", {"", "wayland", "GNOME", ":0", "6.10.0"}, false},
         SessionCase{"a platform asked for", {"wayland", "wayland", "GNOME", ":0", "6.4.2"}, false},
         SessionCase{"X11 asked for already", {"xcb", "wayland", "GNOME", ":0", "6.4.2"}, false},
@@ -166,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     Workarounds, TitleBarsUnderGnome,
     ::testing::Values(
         TitleBarCase{"no portal", "6.8.2", "wayland", "GNOME", "", "", true},
+        TitleBarCase{"no portal, the first Qt to draw them", "6.8.0", "wayland", "GNOME", "", "", true},
         TitleBarCase{"GNOME's layout from the portal", "6.8.2", "wayland", "GNOME", "", "appmenu:close",
                      false},
         TitleBarCase{"a layout of the player's", "6.9.1", "wayland", "GNOME", "", "close:", false},
