@@ -42,7 +42,8 @@ public:
             // A request Qt goes on to drop: the window's, while a modal
             // box other than the window itself blocks it, and not sent by
             // the window's own close() (which Qt lets through, and which
-            // passing it on calls).
+            // passing it on calls: Qt 6.4 hands that one to itself
+            // directly, from Qt 6.8 it comes this way too).
             if (Target && Target == Window->windowHandle()) {
                 const QWindowPrivate *State = QWindowPrivate::get(Target);
                 if (State->blockedByModalWindow && !State->inClose)
