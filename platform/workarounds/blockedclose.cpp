@@ -4,11 +4,12 @@
 
 #include "platform/workarounds/blockedclose.h"
 
+#include <QGuiApplication>
+
 // X's and Wayland's alone: on Windows a window a modal box blocks takes no
 // close request at all, the system sends none.
 #ifndef _WIN32
 
-#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
