@@ -14,6 +14,7 @@
 #include "ui/focusmarks.h"
 #include "ui/keymap.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,6 +25,10 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace testing_window;
 
@@ -359,6 +364,33 @@ TEST_F(KeyboardPlay, AKeyHeldDownActsOnlyInTheWindowThatTookItsPress)
         QApplication::sendEvent(Inside(Main).GrilleImage, &Repeat);
     EXPECT_EQ(Inside(Main).Keyboard().Column(), 5);
 }
+
+#ifdef _WIN32
+TEST_F(KeyboardPlay, AFreshPressIsNoRepeatWhateverQtRecordedOfItsKey)
+{
+    // Windows says the key was up before this press (bit 30 of lParam),
+    // while Qt, whose record kept the key held (its release was lost),
+    // reports the press as a repeat: the press drops a piece, in the
+    // window Qt's record knows nothing of.
+    MSG Message{};
+    Message.message = WM_KEYDOWN;
+    Message.wParam = VK_SPACE;
+    Message.lParam = 1;
+    qintptr Result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &Message, &Result);
+    QKeyEvent Stale(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 0x39, VK_SPACE, 0, QStringLiteral(" "),
+                    true);
+    QApplication::sendEvent(Inside(Main).GrilleImage, &Stale);
+    EXPECT_EQ(Cell(4, 1), 1) << "a fresh press taken for a repeat";
+    GrowPiece(Main);
+
+    // And when Windows says the key was down, it is a repeat.
+    Message.lParam = 1 | (1 << 30);
+    QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &Message, &Result);
+    QApplication::sendEvent(Inside(Main).GrilleImage, &Stale);
+    EXPECT_EQ(Cell(4, 2), 0) << "a repeat of a held key is no press";
+}
+#endif
 
 TEST_F(KeyboardPlay, TabGoesThroughTheCommandsAndBackToTheGrid)
 {

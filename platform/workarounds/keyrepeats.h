@@ -11,13 +11,22 @@
 // that press together, but Qt reads them apart more often than not, and
 // then reports the repeat as a release and a new press
 // (QKeyEvent::isAutoRepeat() false), for every repeat after the first of
-// a key held down. Other platforms say which presses repeat.
+// a key held down. Qt's Windows client says a press repeats when its own
+// record of the keys held has the key still down: a release it never gets
+// leaves the key recorded as held, and its next press comes as a repeat
+// (Wine drops the release of a key whose press closed the box it came to,
+// a box destroyed before the release arrives). Windows itself says in each
+// press whether the key was down before it: there, that decides. Other
+// platforms say which presses repeat.
 
 #include <QGuiApplication>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QKeyEvent;
+class TWindowsKeyStates;
 
 class TKeyRepeats : public QObject {
 public:
@@ -25,6 +34,7 @@ public:
     // Qt's X platform (xcb): there a press at the very time of the same
     // key's release is a repeat too.
     explicit TKeyRepeats(QObject *Owner, const QString &Platform = QGuiApplication::platformName());
+    ~TKeyRepeats() override;
 
     bool Armed() const { return FArmed; }
     // Whether a key press is a repeat of a key held down.
@@ -43,6 +53,7 @@ private:
 
     bool FArmed = false;
     TRelease FLastRelease;
+    std::unique_ptr<TWindowsKeyStates> FWindowsKeys; // Windows' own word, on Windows
 };
 
 // Where a platform reports a held key's repeats as new presses: on X.
