@@ -55,7 +55,7 @@ GRANTS = {
 # SPDX's names of licences, and debian/copyright's.
 DEBIAN_NAMES = {"GPL-3.0-or-later": "GPL-3+", "MIT": "Expat", "CC0-1.0": "CC0-1.0", "OFL-1.1": "OFL-1.1"}
 # Files that hold licences rather than carry one.
-NOT_CHECKED = re.compile(r"^(LICENSES/.*|COPYING|debian/copyright|.*\.license)$")
+NOT_CHECKED = re.compile(r"^(LICENSES/.*|COPYING|debian/copyright|\.reuse/dep5|.*\.license)$")
 
 problems = []
 
@@ -73,8 +73,12 @@ def read(path):
 
 
 def header(path):
-    """The copyright lines and the licence a file's header declares."""
+    """The copyright lines and the licence a file's header declares (or .reuse/dep5, for a file that has
+    none)."""
     source = path + ".license" if os.path.exists(path + ".license") else path
+    for patterns, lines, licence in DEP5:
+        if source == path and any(fnmatch.fnmatchcase(path, pattern) for pattern in patterns):
+            return lines, licence
     copyrights, licences = set(), []
     for line in (read(source) or "").splitlines():
         m = HEADER_LINE.match(line)
@@ -106,10 +110,11 @@ def check_text(path, copyrights, licence):
             problems.append(f"{path}: its text grants the {name} licence, its header says \"{licence}\"")
 
 
-def debian_paragraphs():
-    """The Files paragraphs of debian/copyright: patterns, copyright lines, licence."""
+def files_paragraphs(path):
+    """The Files paragraphs of a machine-readable copyright file (debian/copyright, .reuse/dep5): patterns,
+    copyright lines, licence."""
     paragraphs = []
-    for block in re.split(r"\n\s*\n", read("debian/copyright")):
+    for block in re.split(r"\n\s*\n", read(path) if os.path.exists(path) else ""):
         fields, name = {}, None
         for line in block.splitlines():
             if line[:1] in (" ", "\t") and name:
@@ -123,7 +128,9 @@ def debian_paragraphs():
     return paragraphs
 
 
-paragraphs = debian_paragraphs()
+paragraphs = files_paragraphs("debian/copyright")
+# What REUSE reads for the files that can carry no header of their own.
+DEP5 = files_paragraphs(".reuse/dep5")
 files = [f for f in subprocess.run(["git", "ls-files", "-z"], capture_output=True, check=True).stdout.decode().split("\0")
          if f and os.path.isfile(f) and not NOT_CHECKED.match(f)]
 for path in files:
