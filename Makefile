@@ -50,9 +50,11 @@ test-installed: deps
 reproducible: deps
 	./scripts/check-reproducible
 
-# The Windows program and its installer, cross-built from Debian's
-# packages and Debian's Qt source (built once, in build/windows-qt):
-# build/windows/Colvane4.exe and build/windows/Colvane4-<version>-setup.exe.
+# The Windows release, cross-built from Debian's packages and Debian's Qt
+# source (built once, in build/windows-qt), in build/windows:
+# Colvane4-<version>-setup.exe, Colvane4.exe and Licence.txt, with the
+# sources that its licence asks to be published beside it and the versions
+# of the tools that built it.
 windows: deps-windows
 	./scripts/build-windows build/windows
 
@@ -63,8 +65,8 @@ test-windows: deps-windows
 	./scripts/build-windows build/windows --all
 	ctest --preset windows
 
-# The Windows program and its installer built a second time, elsewhere,
-# later: the same bytes.
+# The Windows program and its installer built a second time from the
+# release's source archive, elsewhere, later: the same bytes.
 reproducible-windows: windows
 	./scripts/check-windows-reproducible build/windows
 
