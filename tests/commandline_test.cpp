@@ -117,6 +117,18 @@ TEST(CommandLineTexts, TheVersionIsTheReleasesWithTheLicences)
     for (const char *Says : {"Copyright © 2026 The Colvane 4 developers", "GNU GPL version 3 ou ultérieure",
                              "police FreeSerif de\nGNU FreeFont"})
         EXPECT_NE(Text.indexOf(QString::fromUtf8(Says)), -1) << Says;
+#ifdef _WIN32
+    // The Windows program holds Qt's French catalogue, under the GPL
+    // version 3 only: so is that program, whose Licence.txt says the rest.
+    const std::vector<const char *> Licence = {
+        "Licence GPLv3\u00a0: GNU GPL version 3 <https://gnu.org/licenses/gpl.html>.\n",
+        "Licence.txt, à côté du programme"};
+#else
+    const std::vector<const char *> Licence = {
+        "Licence GPLv3+\u00a0: GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"};
+#endif
+    for (const char *Says : Licence)
+        EXPECT_NE(Text.indexOf(QString::fromUtf8(Says)), -1) << Says << "\n" << Text.toStdString();
 }
 
 TEST(CommandLineTexts, FollowFrenchTypography)

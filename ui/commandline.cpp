@@ -62,17 +62,27 @@ QString HelpText(const QString &Program)
 
 QString VersionText()
 {
-    return QStringLiteral("Colvane 4 " COLVANE_VERSION "\n"
-                          "Copyright © 2026 The Colvane 4 developers\n"
-                          "Licence GPLv3+") +
-           Colon +
-           QStringLiteral(" GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
-                          "Ceci est un logiciel libre") +
-           Colon +
-           QStringLiteral(" vous êtes libre de le modifier et de le redistribuer.\n"
-                          "Ce logiciel n'est accompagné d'aucune garantie, dans les limites permises\n"
-                          "par la loi. Les contours des titres viennent de la police FreeSerif de\n"
-                          "GNU FreeFont.\n");
+    const QString Head = QStringLiteral("Colvane 4 " COLVANE_VERSION "\n"
+                                        "Copyright © 2026 The Colvane 4 developers\n");
+    const QString Free =
+        QStringLiteral("Ceci est un logiciel libre") + Colon +
+        QStringLiteral(" vous êtes libre de le modifier et de le redistribuer.\n"
+                       "Ce logiciel n'est accompagné d'aucune garantie, dans les limites permises\n"
+                       "par la loi. Les contours des titres viennent de la police FreeSerif de\n"
+                       "GNU FreeFont.\n");
+#ifdef _WIN32
+    // The Windows program holds Qt and Qt's French catalogue, which is under
+    // the GPL version 3 only: so is the program as a whole.
+    return Head + QStringLiteral("Licence GPLv3") + Colon +
+           QStringLiteral(" GNU GPL version 3 <https://gnu.org/licenses/gpl.html>.\n") + Free +
+           QStringLiteral("Le code du jeu est sous la GNU GPL version 3 ou ultérieure. Ce programme\n"
+                          "contient aussi Qt et son catalogue français, qui n'est que sous la version 3.\n"
+                          "Licence.txt, à côté du programme, dit la licence de chacune de ses parties\n"
+                          "et où sont publiées leurs sources.\n");
+#else
+    return Head + QStringLiteral("Licence GPLv3+") + Colon +
+           QStringLiteral(" GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n") + Free;
+#endif
 }
 
 // An option's name without its dashes.

@@ -29,7 +29,9 @@ for PROGRAM in "$GAME" "$LAUNCHER"; do
     run "$EMULATOR" "$PROGRAM" --version
     [ "$STATUS" -eq 0 ] || fail "$PROGRAM --version: status $STATUS, $ERR"
     printf '%s\n' "$OUT" | head -n 1 | grep -qx 'Colvane 4 [0-9]*\.[0-9]*\.[0-9]*' || fail "$PROGRAM --version printed: $OUT"
-    printf '%s\n' "$OUT" | grep -q "GNU GPL version 3 ou ultérieure" || fail "$PROGRAM --version names no licence: $OUT"
+    # The program holds Qt's French catalogue, under the GPL version 3 only.
+    printf '%s\n' "$OUT" | grep -qx "Licence GPLv3$NBSP: GNU GPL version 3 <https://gnu.org/licenses/gpl.html>\." ||
+        fail "$PROGRAM --version names not the GPL version 3 alone: $OUT"
 
     run "$EMULATOR" "$PROGRAM" --help
     [ "$STATUS" -eq 0 ] || fail "$PROGRAM --help: status $STATUS, $ERR"
@@ -53,7 +55,8 @@ COMMAND="$EMULATOR cmd /c \"$PROGRAM\" --version"
 timeout 120 script -qec "$COMMAND" "$WORK/typescript" </dev/null >/dev/null 2>&1
 STATUS=$?
 [ "$STATUS" -eq 0 ] || fail "--version in a console: status $STATUS: $(cat "$WORK/typescript")"
-grep -q "GNU GPL version 3 ou ultérieure" "$WORK/typescript" || fail "--version in a console printed: $(cat "$WORK/typescript")"
+grep -q "GNU GPL version 3 <https://gnu.org/licenses/gpl.html>" "$WORK/typescript" ||
+    fail "--version in a console printed: $(cat "$WORK/typescript")"
 
 # At a console's prompt, cmd reading the lines typed (here from a file):
 # the launcher by its path, then by the name alone in its folder, where
