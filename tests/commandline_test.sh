@@ -206,7 +206,7 @@ PID=
 # Started as the lower-case command, a link to the game, its window keeps
 # the class the menu entry names (StartupWMClass=Colvane4).
 # (It keeps its root window's properties when its last client leaves.)
-start_x_server 1024x768 -noreset
+start_x_server 1024x768
 SCREEN=$DISPLAY
 # An X server whose resources give 100000 dots per inch, as Xft.dpi does:
 # a scale no screen has.

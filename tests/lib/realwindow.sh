@@ -93,10 +93,19 @@ without_first() {
 # lock files in /tmp cannot say which displays are taken, since in a
 # chroot or a container /tmp is not the host's while the host's servers
 # still hold their (abstract) sockets.
+#
+# It keeps running as it is when its last client leaves (-noreset), as a
+# desktop's server does, whose session always holds clients. By default
+# Xvfb starts again then: it drops a client that connects while it does
+# (the game reads an end of file where the server's greeting should come,
+# and says no display can be reached), and it puts the pointer back at
+# the screen's centre and forgets its root window's properties. A test
+# that starts the game again and again with no other client between would
+# lose a start now and then.
 start_x_server() {
     SIZE=$1
     shift
-    Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp -noreset "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB=$!
     within 100 grep -qx '[0-9][0-9]*' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     DISPLAY=":$(cat "$WORK/display")"
