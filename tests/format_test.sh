@@ -23,7 +23,7 @@ case "$VERSION" in
     exit 77
     ;;
 esac
-FILES=$(find engine presentation platform assets ui tests bench \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) |
+FILES=$(find engine solver presentation platform assets ui tests bench \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) |
     LC_ALL=C sort)
 [ -n "$FILES" ] || { echo "no source files under $1" >&2; exit 1; }
 # shellcheck disable=SC2086
