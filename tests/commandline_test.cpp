@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Guards the program's command line: Qt's own options pass to Qt, the
-// game's two options print French texts, and anything else is refused
-// with a French reason, all in French typography.
+// game's options print French texts or an analysis, and anything else is
+// refused with a French reason, all in French typography.
+#include "ui/analysis.h"
 #include "ui/commandline.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,12 @@ const LineCase Lines[] = {
     {{"partie"}, TCommandLine::Refuse, "Colvane4\u00a0: argument inattendu\u00a0: partie\n", ""},
     {{"--", "-v"}, TCommandLine::Refuse, "Colvane4\u00a0: argument inattendu\u00a0: -v\n", ""},
     {{"-platform"}, TCommandLine::Refuse, "Colvane4\u00a0: l'option -platform demande une valeur\n", ""},
+    {{"--analyse", "4455"}, TCommandLine::Analyse, "", ""},
+    {{"--analyse="}, TCommandLine::Analyse, "", ""},
+    {{"-platform", "offscreen", "--analyse", ""}, TCommandLine::Analyse, "", ""},
+    {{"--analyse", "4455", "--help"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4", ""},
+    {{"--analyse"}, TCommandLine::Refuse, "Colvane4\u00a0: l'option --analyse demande une valeur\n", ""},
+    {{"--analyse", "44", "55"}, TCommandLine::Refuse, "Colvane4\u00a0: argument inattendu\u00a0: 55\n", ""},
 };
 
 class CommandLine : public ::testing::TestWithParam<LineCase> {};
@@ -77,7 +84,7 @@ TEST_P(CommandLine, IsReadAsQtAndTheGameMeanIt)
     EXPECT_EQ(Line.Action, C.Action);
     EXPECT_EQ(Line.Platform.toStdString(), C.Platform);
     EXPECT_NE(Line.Text.indexOf(QString::fromUtf8(C.Says)), -1) << Line.Text.toStdString();
-    if (C.Action == TCommandLine::Play) {
+    if (C.Action == TCommandLine::Play || C.Action == TCommandLine::Analyse) {
         EXPECT_TRUE(Line.Text.isEmpty());
     }
     if (C.Action == TCommandLine::Refuse) {
@@ -89,11 +96,76 @@ TEST_P(CommandLine, IsReadAsQtAndTheGameMeanIt)
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(Lines));
 
+TEST(CommandLine, AnalyseCarriesTheMovesAsTyped)
+{
+    EXPECT_EQ(Read({"--analyse", "4455"}).Moves, QStringLiteral("4455"));
+    EXPECT_EQ(Read({"--analyse=12 3"}).Moves, QStringLiteral("12 3"));
+    EXPECT_EQ(Read({"--analyse", ""}).Moves, QString());
+}
+
+namespace {
+
+// What --analyse answers for moves near the end of a game, and how it
+// refuses those that are no game in progress.
+struct AnalysisCase {
+    const char *Moves;
+    int Status;
+    const char *Text;
+};
+
+void PrintTo(const AnalysisCase &C, std::ostream *Out)
+{
+    *Out << "--analyse \"" << C.Moves << "\"";
+}
+
+const AnalysisCase Analyses[] = {
+    // Two threats on the bottom row: the player to move loses whatever he
+    // plays, to the opponent's next piece.
+    {"44556", 0, "-1 -1 -1 -1 -1 -1 -1\n"},
+    {"265344552164514537511233431243", 0, "-5 -5 x x x -1 -2\n"},
+    {"443512763633543161674266443222", 0, "+4 +2 x x +2 x +3\n"},
+    {"333431645276544553663466451251", 0, "0 0 x x x x 0\n"},
+    // A full grid, no four aligned: every column full.
+    {"442761225377252342545563474175371666631311", 0, "x x x x x x x\n"},
+    {"44508", 1,
+     "Colvane4\u00a0: --analyse\u00a0: le coup 4, «\u00a00\u00a0», n'est pas une colonne de 1 à 7.\n"},
+    {"8", 1,
+     "Colvane4\u00a0: --analyse\u00a0: le coup 1, «\u00a08\u00a0», n'est pas une colonne de 1 à 7.\n"},
+    {"4 4", 1,
+     "Colvane4\u00a0: --analyse\u00a0: le coup 2, «\u00a0 \u00a0», n'est pas une colonne de 1 à 7.\n"},
+    {"4\xef\xbc\x94", 1,
+     "Colvane4\u00a0: --analyse\u00a0: le coup 2, «\u00a0\xef\xbc\x94\u00a0», n'est pas une colonne de 1 à "
+     "7.\n"},
+    {"4\xf0\x9f\x8e\xb2", 1,
+     "Colvane4\u00a0: --analyse\u00a0: le coup 2, «\u00a0\xf0\x9f\x8e\xb2\u00a0», n'est pas une colonne de 1 "
+     "à 7.\n"},
+    {"4444444", 1, "Colvane4\u00a0: --analyse\u00a0: le coup 7 joue dans la colonne 4, déjà pleine.\n"},
+    {"12121212", 1,
+     "Colvane4\u00a0: --analyse\u00a0: le coup 8 suit la fin de la partie, gagnée au coup 7.\n"},
+    {"1212121", 1,
+     "Colvane4\u00a0: --analyse\u00a0: la partie est finie, gagnée au coup 7\u00a0: il n'y a plus de coup à "
+     "analyser.\n"},
+};
+
+class Analysis : public ::testing::TestWithParam<AnalysisCase> {};
+
+} // namespace
+
+TEST_P(Analysis, AnswersOneLine)
+{
+    const AnalysisCase &C = GetParam();
+    const TAnalysisAnswer Answer = AnalyseMoves(QStringLiteral("Colvane4"), QString::fromUtf8(C.Moves));
+    EXPECT_EQ(Answer.Status, C.Status);
+    EXPECT_EQ(Answer.Text.toStdString(), C.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, Analysis, ::testing::ValuesIn(Analyses));
+
 TEST(CommandLineTexts, TheHelpNamesTheGamesOptionsAndPointsToQtsInTheManual)
 {
     const QString Help = Read({"--help"}, "colvane4").Text;
     for (const char *Says : {"Utilisation\u00a0: colvane4 [OPTION]...\n", "-h, --help", "-v, --version",
-                             "-platform", "-style", "-reverse"})
+                             "--analyse COUPS", "-platform", "-style", "-reverse"})
         EXPECT_NE(Help.indexOf(QString::fromUtf8(Says)), -1) << Says << " in:\n" << Help.toStdString();
 #ifdef _WIN32
     // Windows has no manual pages, and Qt's -display is X's.

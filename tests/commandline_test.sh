@@ -7,7 +7,9 @@
 # The program's command line as a shell user meets it, $1 being the game:
 # --help and --version print French texts and end with status 0, with no
 # display at all, and with status 1 and a line on standard error when
-# their text cannot be written; an option the game does not know is named
+# their text cannot be written; so does --analyse its line of seven
+# fields, and moves that are no game in progress get one French line on
+# standard error and status 1; an option the game does not know is named
 # on standard error, with status 2; with no display, a platform Qt cannot
 # load, a platform that finds no screen, or a scale no screen has (set in
 # the environment, by the platform or by the X server's resources), one
@@ -79,6 +81,27 @@ EOF
     [ "$ERR" = "$(basename "$GAME")$NBSP: impossible d'écrire $WHAT$NBSP: $WHY." ] ||
         fail "$ARG to $TO said: $ERR"
 done
+
+# The analysis, with no display at all.
+#   moves|status|standard output|standard error
+while IFS='|' read -r MOVES WANT OUTWANT ERRWANT; do
+    run --analyse "$MOVES"
+    [ "$STATUS" -eq "$WANT" ] || fail "--analyse \"$MOVES\": status $STATUS, not $WANT: $ERR"
+    [ "$OUT" = "$OUTWANT" ] || fail "--analyse \"$MOVES\" printed: $OUT"
+    [ "$ERR" = "$ERRWANT" ] || fail "--analyse \"$MOVES\" said: $ERR"
+done <<EOF
+44556|0|-1 -1 -1 -1 -1 -1 -1|
+333431645276544553663466451251|0|0 0 x x x x 0|
+4458|1||$(basename "$GAME")$NBSP: --analyse$NBSP: le coup 4, «${NBSP}8$NBSP», n'est pas une colonne de 1 à 7.
+4444444|1||$(basename "$GAME")$NBSP: --analyse$NBSP: le coup 7 joue dans la colonne 4, déjà pleine.
+EOF
+run --analyse
+[ "$STATUS" -eq 2 ] || fail "--analyse without moves: status $STATUS, not 2"
+"$GAME" --analyse 44556 >/dev/full 2>"$WORK/err"
+STATUS=$?
+[ "$STATUS" -eq 1 ] || fail "--analyse to /dev/full: status $STATUS, not 1"
+[ "$(cat "$WORK/err")" = "$(basename "$GAME")$NBSP: impossible d'écrire l'analyse$NBSP: plus de place sur le périphérique." ] ||
+    fail "--analyse to /dev/full said: $(cat "$WORK/err")"
 
 for ARG in --foo -foo; do
     run "$ARG"

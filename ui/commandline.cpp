@@ -45,6 +45,13 @@ QString HelpText(const QString &Program)
                        "\n"
                        "  -h, --help       affiche cette aide et quitte\n"
                        "  -v, --version    affiche la version et quitte\n"
+                       "  --analyse COUPS  affiche ce que vaut chaque colonne après COUPS, les\n"
+                       "                   colonnes jouées depuis la grille vide (des chiffres de 1\n"
+                       "                   à 7, rien pour la grille vide), et quitte") +
+        Colon +
+        QStringLiteral(" x pleine,\n"
+                       "                   0 nulle, +k gagnée avec son k-ième pion, -k perdue au\n"
+                       "                   k-ième pion de l'adversaire\n"
                        "\n");
 #ifdef _WIN32
     // Windows has no manual pages, and Qt's -display is X's.
@@ -108,6 +115,7 @@ TCommandLine Refused(const QString &Program, const QString &Why)
             Program + Colon + QLatin1Char(' ') + Why + QStringLiteral("\nEssayez ") + OpenQuote + Program +
                 QStringLiteral(" --help") + CloseQuote + QStringLiteral(" pour en savoir plus.\n"),
             Program,
+            {},
             {}};
 }
 
@@ -123,8 +131,10 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption Help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption Version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption Analyse(QStringLiteral("analyse"), {}, QStringLiteral("coups"));
     Parser.addOption(Help);
     Parser.addOption(Version);
+    Parser.addOption(Analyse);
     for (const char *Name : QtValueOptions)
         Parser.addOption(QCommandLineOption(QLatin1String(Name), {}, QStringLiteral("value")));
     QStringList Flags = Help.names() + Version.names();
@@ -151,8 +161,10 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
         return Refused(Program, QStringLiteral("argument inattendu") + Colon + QLatin1Char(' ') +
                                     Parser.positionalArguments().first());
     if (Parser.isSet(Help))
-        return {TCommandLine::ShowHelp, HelpText(Program), Program, {}};
+        return {TCommandLine::ShowHelp, HelpText(Program), Program, {}, {}};
     if (Parser.isSet(Version))
-        return {TCommandLine::ShowVersion, VersionText(), Program, {}};
-    return {TCommandLine::Play, {}, Program, Parser.value(QStringLiteral("platform"))};
+        return {TCommandLine::ShowVersion, VersionText(), Program, {}, {}};
+    if (Parser.isSet(Analyse))
+        return {TCommandLine::Analyse, {}, Program, {}, Parser.value(Analyse)};
+    return {TCommandLine::Play, {}, Program, Parser.value(QStringLiteral("platform")), {}};
 }

@@ -4,18 +4,19 @@
 
 #pragma once
 
-// What the program's command line asks for. The game takes two options of
-// its own, -h/--help and -v/--version, which print French texts, and Qt's
-// options (-platform, -display, -style, -reverse...), which it leaves to
-// Qt; anything else is refused with a French message. The line is read
-// before the window system is reached, so that --help and --version work
-// without a display.
+// What the program's command line asks for. The game takes options of its
+// own, -h/--help and -v/--version, which print French texts, and
+// --analyse MOVES, which prints what each column is worth after the moves
+// (ui/analysis.h), and Qt's options (-platform, -display, -style,
+// -reverse...), which it leaves to Qt; anything else is refused with a
+// French message. The line is read before the window system is reached,
+// so that --help, --version and --analyse work without a display.
 
 #include <QString>
 #include <QStringList>
 
 struct TCommandLine {
-    enum TAction { Play, ShowHelp, ShowVersion, Refuse };
+    enum TAction { Play, ShowHelp, ShowVersion, Analyse, Refuse };
     TAction Action = Play;
     // The help or the version to print on standard output, or why the line
     // is refused, for standard error; each line ends with a newline.
@@ -24,6 +25,8 @@ struct TCommandLine {
     QString Program;
     // The platform asked for with -platform, empty when none.
     QString Platform;
+    // The moves to analyse, as typed.
+    QString Moves;
 };
 
 // Reads the program's arguments, the program's name first.

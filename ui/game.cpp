@@ -20,6 +20,7 @@
 #include "platform/workarounds/textinputleave.h"
 #include "platform/workarounds/threadstarts.h"
 #include "platform/workarounds/unmaximised.h"
+#include "ui/analysis.h"
 #include "ui/commandline.h"
 #include "ui/umain_01.h"
 #include "ui/uparam.h"
@@ -61,17 +62,19 @@ QString WriteError(int Error)
     }
 }
 
-// Prints the help or the version on standard output. A text not written
-// whole (the output closed, a full disk) fails, said on standard error.
-int Print(const TCommandLine &Line, const TClosedStreams &Closed)
+// Prints Text, what the command line asked for, on standard output. A
+// text not written whole (the output closed, a full disk) fails, said on
+// standard error.
+int Print(const TCommandLine &Line, const QString &Text, const TClosedStreams &Closed)
 {
     errno = 0;
     // A closed output now writes to nothing, which is no success either.
-    if (!Closed.Output && WriteText(stdout, Line.Text))
+    if (!Closed.Output && WriteText(stdout, Text))
         return EXIT_SUCCESS;
     const int Error = Closed.Output ? EBADF : errno;
-    const QString What =
-        Line.Action == TCommandLine::ShowHelp ? QStringLiteral("l'aide") : QStringLiteral("la version");
+    const QString What = Line.Action == TCommandLine::ShowHelp      ? QStringLiteral("l'aide")
+                         : Line.Action == TCommandLine::ShowVersion ? QStringLiteral("la version")
+                                                                    : QStringLiteral("l'analyse");
     WriteText(stderr, QStringLiteral("%1\u00a0: impossible d'écrire %2\u00a0: %3.\n")
                           .arg(Line.Program, What, WriteError(Error)));
     return EXIT_FAILURE;
@@ -87,7 +90,15 @@ int RunGame(int argc, char **argv)
     switch (Line.Action) {
     case TCommandLine::ShowHelp:
     case TCommandLine::ShowVersion:
-        return Print(Line, Closed);
+        return Print(Line, Line.Text, Closed);
+    case TCommandLine::Analyse: {
+        const TAnalysisAnswer Answer = AnalyseMoves(Line.Program, Line.Moves);
+        if (Answer.Status != EXIT_SUCCESS) {
+            WriteText(stderr, Answer.Text);
+            return Answer.Status;
+        }
+        return Print(Line, Answer.Text, Closed);
+    }
     case TCommandLine::Refuse:
         WriteText(stderr, Line.Text);
         return CommandLineRefused;
