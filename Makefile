@@ -7,7 +7,7 @@
 # `make run` and `make test` run install-deps again themselves (it does
 # nothing when all is there), then configure and build.
 
-.PHONY: run test test-on build build-sanitize deps deps-windows bench pictures heading-outlines package test-installed \
+.PHONY: run test test-on build build-sanitize deps deps-windows bench pictures heading-outlines opening-book package test-installed \
 	reproducible windows test-windows reproducible-windows clean
 
 run: build
@@ -69,6 +69,11 @@ test-windows: deps-windows
 # release's source archive, elsewhere, later: the same bytes.
 reproducible-windows: windows
 	./scripts/check-windows-reproducible build/windows
+
+# The solver's opening knowledge worked out again (solver/openingbook.bin):
+# about an hour and a half on 15 cores, at a low priority.
+opening-book: deps
+	./scripts/make-opening-book
 
 pictures: deps
 	cmake --preset default >/dev/null

@@ -5,6 +5,7 @@
 #include "solver/search.h"
 
 #include "solver/moveorder.h"
+#include "solver/openingbook.h"
 
 #include <algorithm>
 #include <bit>
@@ -148,6 +149,8 @@ int TSearch::Negamax(const TPosition &Position, int Alpha, int Beta)
     }
     int Max = (Cells - 1 - Moves) / 2;
 
+    if (int Known; FBook != nullptr && FBook->Find(Position, Known))
+        return Known;
     const TBits Key = Position.Key();
     int Refuter = -1;
     if (TTranspositionTable::TEntry Entry; FTable.Find(Key, Entry)) {

@@ -11,9 +11,12 @@
 // 21st; negative the same way when the opponent wins; 0 for a draw. The
 // search is a negamax with alpha-beta pruning over the moves that do not
 // lose at once, tried in TMoveOrder's order, remembering bounds in the
-// transposition table; the exact score comes from a series of null-window
-// searches that narrow the range it can lie in, first around a draw, as
-// most positions are near it.
+// transposition table, and bounding the score where the first player is
+// to move with every column's height even (the second can then answer each
+// move in the same column). The exact score comes from a series of
+// null-window searches that halve the range it can lie in, each nearer a
+// draw than the range's middle, as most positions are near one. The
+// opening knowledge answers for the positions it holds.
 //
 // The search polls its stop flag every 1024 positions; once it is set, the
 // search unwinds without storing anything more, and answers nothing.
@@ -27,9 +30,14 @@
 
 namespace Solver {
 
+class TOpeningBook;
+
 class TSearch {
 public:
-    TSearch(TTranspositionTable &Table, const std::atomic<bool> &Stop) : FTable(Table), FStop(Stop) {}
+    TSearch(TTranspositionTable &Table, const TOpeningBook *Book, const std::atomic<bool> &Stop)
+        : FTable(Table), FBook(Book), FStop(Stop)
+    {
+    }
 
     // The position's exact score; nullopt when stopped.
     std::optional<int> Solve(const TPosition &Position);
@@ -51,6 +59,7 @@ private:
     int Negamax(const TPosition &Position, int Alpha, int Beta);
 
     TTranspositionTable &FTable;
+    const TOpeningBook *FBook;
     const std::atomic<bool> &FStop;
     std::uint64_t FNodes = 0;
     bool FStopped = false;

@@ -6,6 +6,8 @@
 
 #include "solver/levels.h"
 #include "solver/moveorder.h"
+#include "solver/openingbook.h"
+#include "solver/openingbookdata.h"
 #include "solver/position.h"
 #include "solver/search.h"
 #include "solver/transpositiontable.h"
@@ -14,7 +16,10 @@ namespace Solver {
 
 class TSolverState {
 public:
+    TSolverState() : Book(std::span(OpeningBookData, OpeningBookSize)) {}
+
     TTranspositionTable Table;
+    const TOpeningBook Book;
 };
 
 namespace {
@@ -61,6 +66,8 @@ std::optional<int> LowerBound(const TSolverState &State, const std::optional<TPo
 {
     if (!Before)
         return std::nullopt;
+    if (int Score; State.Book.Find(*Before, Score))
+        return -Score;
     if (TTranspositionTable::TEntry Entry;
         State.Table.Find(Before->Key(), Entry) && Entry.Bound != TTranspositionTable::Lower)
         return -Entry.Score;
@@ -75,17 +82,24 @@ std::optional<int> PerfectColumn(TSolverState &State, const TGame &Game, const s
             if (Position.CanPlay(Column) && Position.IsWinningMove(Column))
                 return Column;
     }
-    TSearch Search(State.Table, Stop);
-    const std::optional<int> Lower = LowerBound(State, Game.Before);
-    const std::optional<int> Score = Lower ? Search.SolveAbove(Position, *Lower) : Search.Solve(Position);
-    if (!Score)
-        return std::nullopt;
-    const std::optional<int> Column = Search.BestColumn(Position, *Score);
-    if (!Column)
-        return std::nullopt;
-    // Known now, for the next move's search: the score here, and that of
-    // the position the move leads to.
-    State.Table.Store(Position.Key(), Position.Moves(), TTranspositionTable::Exact, *Score, *Column);
+    std::optional<int> Score;
+    std::optional<int> Column;
+    if (int Known; State.Book.Find(Position, Known)) {
+        Score = Known;
+        Column = State.Book.BestColumn(Position);
+    } else {
+        TSearch Search(State.Table, &State.Book, Stop);
+        const std::optional<int> Lower = LowerBound(State, Game.Before);
+        Score = Lower ? Search.SolveAbove(Position, *Lower) : Search.Solve(Position);
+        if (!Score)
+            return std::nullopt;
+        Column = Search.BestColumn(Position, *Score);
+        if (!Column)
+            return std::nullopt;
+        State.Table.Store(Position.Key(), Position.Moves(), TTranspositionTable::Exact, *Score, *Column);
+    }
+    // Known now, for the next move's search (LowerBound): the score of the
+    // position the move leads to.
     TPosition After = Position;
     After.Play(*Column);
     State.Table.Store(After.Key(), After.Moves(), TTranspositionTable::Exact, -*Score, -1);
@@ -106,7 +120,7 @@ std::optional<TAnalysis> TSolver::Analyse(const std::vector<int> &Moves, const s
     if (!Game)
         return std::nullopt;
     const TPosition &Position = Game->Position;
-    TSearch Search(FState->Table, Stop);
+    TSearch Search(FState->Table, &FState->Book, Stop);
     TAnalysis Analysis;
     for (int Column = 0; Column < TPosition::Width; ++Column) {
         if (!Position.CanPlay(Column))
@@ -117,7 +131,8 @@ std::optional<TAnalysis> TSolver::Analyse(const std::vector<int> &Moves, const s
         }
         TPosition After = Position;
         After.Play(Column);
-        const std::optional<int> Score = Search.Solve(After);
+        const std::optional<int> Lower = LowerBound(*FState, Position);
+        const std::optional<int> Score = Lower ? Search.SolveAbove(After, *Lower) : Search.Solve(After);
         if (!Score)
             return std::nullopt;
         Analysis[Column] = ValueOf(-*Score, Position.Moves());

@@ -44,7 +44,8 @@ class TSolverState;
 
 class TSolver {
 public:
-    // Allocates its tables once: 32 MiB.
+    // Allocates its tables once: about 34 MB, the opening knowledge in the
+    // program besides.
     TSolver();
     ~TSolver();
     TSolver(const TSolver &) = delete;

@@ -186,6 +186,34 @@ TEST(SolverAgainstTheMinimax, PerfectPlaysTheFastestWinOrTheSlowestLoss)
     }
 }
 
+// The game's published solution: the first player wins by starting in
+// column 4, draws in 3 or 5, and loses in the others.
+TEST(PublishedValues, TheEmptyGrid)
+{
+    TSolver Solver;
+    const std::optional<TAnalysis> Analysis = Solver.Analyse({}, Never);
+    ASSERT_TRUE(Analysis);
+    const TColumnValue::TKind Expected[7] = {TColumnValue::Loss, TColumnValue::Loss, TColumnValue::Draw,
+                                             TColumnValue::Win,  TColumnValue::Draw, TColumnValue::Loss,
+                                             TColumnValue::Loss};
+    for (int Column = 0; Column < 7; ++Column)
+        EXPECT_EQ((*Analysis)[Column].Kind, Expected[Column]) << "column " << Column + 1;
+    EXPECT_EQ(Solver.ChooseColumn({}, TLevel::Perfect, 1, Never), 4);
+}
+
+// After 4455, columns 3 and 6 each make two threats on the bottom row: the
+// mover wins with his second piece from now.
+TEST(PublishedValues, AfterFourFourFiveFive)
+{
+    TSolver Solver;
+    const std::optional<TAnalysis> Analysis = Solver.Analyse({4, 4, 5, 5}, Never);
+    ASSERT_TRUE(Analysis);
+    EXPECT_EQ((*Analysis)[2], (TColumnValue{TColumnValue::Win, 2}));
+    EXPECT_EQ((*Analysis)[5], (TColumnValue{TColumnValue::Win, 2}));
+    const std::optional<int> Column = Solver.ChooseColumn({4, 4, 5, 5}, TLevel::Perfect, 1, Never);
+    EXPECT_TRUE(Column == 3 || Column == 6) << Column.value_or(0);
+}
+
 TEST(Stop, AStopAlreadyAskedAnswersNothing)
 {
     const std::atomic<bool> Stopped{true};
@@ -195,13 +223,13 @@ TEST(Stop, AStopAlreadyAskedAnswersNothing)
         EXPECT_FALSE(Solver.ChooseColumn({4, 4, 5}, Level, 1, Stopped)) << int(Level);
 }
 
-// A search far from its end would take minutes: stopped, it ends, and
-// answers nothing.
+// A search far from its end, without the opening knowledge, would take
+// minutes: stopped, it ends, and answers nothing.
 TEST(Stop, AStopDuringASearchEndsItWithNoAnswer)
 {
     std::atomic<bool> Stop{false};
     TTranspositionTable Table;
-    TSearch Search(Table, Stop);
+    TSearch Search(Table, nullptr, Stop);
     TPosition Early;
     Early.Play(3);
     Early.Play(2);
@@ -222,12 +250,12 @@ TEST(Stop, AStoppedSearchLeavesItsTableSound)
     for (const int Column : MovesOf("56346153461521"))
         Position.Play(Column - 1);
     TTranspositionTable Clean;
-    const std::optional<int> Score = TSearch(Clean, Never).Solve(Position);
+    const std::optional<int> Score = TSearch(Clean, nullptr, Never).Solve(Position);
     ASSERT_TRUE(Score);
     const std::atomic<bool> Stopped{true};
     TTranspositionTable Table;
     for (int Bound = *Score - 1; Bound <= *Score + 1; ++Bound)
-        EXPECT_FALSE(TSearch(Table, Stopped).ScoresAtLeast(Position, Bound));
+        EXPECT_FALSE(TSearch(Table, nullptr, Stopped).ScoresAtLeast(Position, Bound));
     for (int Column = -1; Column < 7; ++Column) {
         TPosition After = Position;
         if (Column >= 0) {
@@ -236,7 +264,7 @@ TEST(Stop, AStoppedSearchLeavesItsTableSound)
             After.Play(Column);
         }
         TTranspositionTable Own;
-        EXPECT_EQ(TSearch(Table, Never).Solve(After), TSearch(Own, Never).Solve(After))
+        EXPECT_EQ(TSearch(Table, nullptr, Never).Solve(After), TSearch(Own, nullptr, Never).Solve(After))
             << "column " << Column + 1;
     }
 }
@@ -250,8 +278,9 @@ TEST(Levels, EachPlaysALegalColumn)
         TPosition Position;
         for (;;) {
             for (const TLevel Level : {TLevel::Beginner, TLevel::Medium, TLevel::Strong, TLevel::Perfect}) {
-                // Perfect where a short search answers.
-                if (Level == TLevel::Perfect && Moves.size() < 24)
+                // Perfect where the knowledge (all of the first nine
+                // plies) or a short search answers.
+                if (Level == TLevel::Perfect && Moves.size() > 9 && Moves.size() < 24)
                     continue;
                 const std::optional<int> Column = Solver.ChooseColumn(Moves, Level, Random(), Never);
                 ASSERT_TRUE(Column) << int(Level);
