@@ -79,6 +79,7 @@ void TGameEngine::Play(std::int32_t Column)
         return;
     }
     SetCell(Cell, MoverId);
+    FMoves[static_cast<std::size_t>(FMoveCount++)] = Column;
     FLastPosition = Cell;
     Fire(OnPlay);
     if (CheckWin(Cell)) {
@@ -90,6 +91,23 @@ void TGameEngine::Play(std::int32_t Column)
         Fire(OnGameNull);
     }
     SwitchPlayer();
+}
+
+void TGameEngine::TakeBack()
+{
+    if (FGameOver || FCurrentPlayer.Id == 0 || FMoveCount == 0)
+        return;
+    const TPoint Cell = TopPiece(FMoves[static_cast<std::size_t>(--FMoveCount)]);
+    const std::int32_t MoverId = GetCell(Cell);
+    SetCell(Cell, 0);
+    FLastPosition = FMoveCount == 0 ? NullPoint : TopPiece(FMoves[static_cast<std::size_t>(FMoveCount - 1)]);
+    FCurrentPlayer = MoverId == 1 ? FPlayer1 : FPlayer2;
+    Fire(OnTakeBack);
+}
+
+std::vector<std::int32_t> TGameEngine::GetMoves() const
+{
+    return {FMoves.begin(), FMoves.begin() + FMoveCount};
 }
 
 std::int32_t TGameEngine::GetCurrentPlayerId() const
@@ -154,6 +172,7 @@ void TGameEngine::ClearBoard()
 {
     for (auto &Column : FBoard)
         Column.fill(0);
+    FMoveCount = 0;
 }
 
 void TGameEngine::SwitchPlayer()
@@ -173,6 +192,13 @@ TPoint TGameEngine::FindFreeCell(std::int32_t Column) const
             return Cell;
     }
     return NullPoint;
+}
+
+TPoint TGameEngine::TopPiece(std::int32_t Column) const
+{
+    const TPoint Free = FindFreeCell(Column);
+    const TPoint Top = Free == NullPoint ? TPoint{Column, RowCount} : TPoint{Column, Free.Y - 1};
+    return GetCell(Top) == 0 ? NullPoint : Top;
 }
 
 void TGameEngine::SetCell(TPoint Cell, std::int32_t Value)

@@ -18,11 +18,21 @@
 // OnPlayerChage fires. Initialise fires OnInitialisation and NewGame fires
 // OnNewGame; a handler may call back into the engine, as the window's
 // OnInitialisation handler does by calling NewGame.
+//
+// Taking a move back. While a game goes on and a piece has been placed
+// since its start, TakeBack lifts the last piece placed off the board: the
+// player who placed it is to move again (GetCurrentPlayerId and
+// GetCurrentPlayerName are that player's, named as now), GetLastPosition is
+// the cell of the piece placed before it (NullPoint when none is left), and
+// then OnTakeBack fires, alone. Once the game is over, or before its first
+// piece, TakeBack does nothing at all: an ended game has been counted. No
+// score or counter moves, since a game counts for nothing until it ends.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct TPoint {
     std::int32_t X = 0;
@@ -77,6 +87,12 @@ public:
     // NewGame or Initialise: Play does nothing meanwhile. Already true while
     // OnGameWiner or OnGameNull is handled.
     bool GetGameOver() const { return FGameOver; }
+    // Lifts the last piece of the game under way off the board (see the
+    // protocol above).
+    void TakeBack();
+    // The columns played in the game under way, in order from its empty
+    // grid (refused moves left out).
+    std::vector<std::int32_t> GetMoves() const;
 
     // What a cell holds: 0 when empty (cells off the board read as empty),
     // otherwise the id of the player whose piece lies there.
@@ -86,6 +102,8 @@ private:
     void ClearBoard();
     void SwitchPlayer();
     TPoint FindFreeCell(std::int32_t Column) const;
+    // The highest piece of a column; NullPoint when it is empty.
+    TPoint TopPiece(std::int32_t Column) const;
     void SetCell(TPoint Cell, std::int32_t Value);
     bool IsBoardFull() const;
     void IncrementScore();
@@ -110,6 +128,10 @@ private:
     std::int32_t FAlignedCount = 0;
     std::int32_t FDirection = 0;
     bool FGameOver = false;
+    // The game's moves, the columns in order; held in place, so that a move
+    // allocates nothing.
+    std::array<std::int32_t, ColumnCount * RowCount> FMoves{};
+    std::int32_t FMoveCount = 0;
 
 public:
     // Events, set by the owner when it creates the engine.
@@ -120,4 +142,5 @@ public:
     TNotifyEvent OnPlay;
     TNotifyEvent OnGameNull;
     TNotifyEvent OnGameWiner;
+    TNotifyEvent OnTakeBack;
 };

@@ -30,6 +30,7 @@ Recorder::Recorder(TGameEngine &Engine, bool NewGameOnInitialise)
     Bind(Engine.OnPlay, "OnPlay");
     Bind(Engine.OnGameNull, "OnGameNull");
     Bind(Engine.OnGameWiner, "OnGameWiner");
+    Bind(Engine.OnTakeBack, "OnTakeBack");
     Engine.OnInitialisation = [this, NewGameOnInitialise](TGameEngine &Sender) {
         Log.push_back(Take(Sender, "OnInitialisation"));
         if (NewGameOnInitialise)

@@ -31,7 +31,7 @@ struct Snapshot {
 
 Snapshot Take(const TGameEngine &Engine, std::string Event);
 
-// Binds all seven events to a log; OnInitialisation calls NewGame as the
+// Binds all eight events to a log; OnInitialisation calls NewGame as the
 // main window's handler does, unless told otherwise.
 class Recorder {
 public:
