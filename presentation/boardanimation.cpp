@@ -111,6 +111,15 @@ void TBoardAnimation::NewGame()
     Redraw();
 }
 
+void TBoardAnimation::TakeBack()
+{
+    if (PlacementUnderway && Engine.GetCell(DropCell) == 0) {
+        Timer1.SetEnabled(false);
+        PlacementUnderway = false;
+    }
+    Redraw();
+}
+
 void TBoardAnimation::TogglePlacement()
 {
     if (!PlacementUnderway)
@@ -123,6 +132,7 @@ void TBoardAnimation::Timer1Timer()
 {
     Timer1.SetInterval(Pieces::PlacementInterval);
     ++FrameIndex;
+    const bool Finished = FrameIndex > LastFrame && PlacementUnderway;
     if (FrameIndex > LastFrame) {
         Timer1.SetEnabled(false);
         PlacementUnderway = false;
@@ -131,6 +141,8 @@ void TBoardAnimation::Timer1Timer()
         Redraw({DropCell, WinCells[0], WinCells[1], WinCells[2], WinCells[3]});
     else
         Redraw({DropCell});
+    if (Finished)
+        emit placementFinished();
 }
 
 void TBoardAnimation::WinAnimateTimerTimer()

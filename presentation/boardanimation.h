@@ -63,6 +63,9 @@ public:
     void StartWinningLine();
     // OnNewGame: the line stops, any growth in progress ends, the grid is empty.
     void NewGame();
+    // OnTakeBack: the piece taken back leaves its cell; if it was still
+    // growing, its growth ends with it.
+    void TakeBack();
     // The hidden pause: stops a piece that is growing at its current frame,
     // or lets it go on. When no piece of this game is unfinished, nothing.
     void TogglePlacement();
@@ -90,6 +93,8 @@ public:
 signals:
     // The picture the grid control shows has changed.
     void pictureChanged(const QImage &Picture);
+    // The piece that was growing has reached its finished look.
+    void placementFinished();
 
 private:
     // The tests' way to the timers (tests/animation_testing.h).

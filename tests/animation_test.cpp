@@ -36,6 +36,7 @@ protected:
         Engine.OnInitialisation = [](TGameEngine &Sender) { Sender.NewGame(); };
         Engine.OnNewGame = [this](TGameEngine &) { Board.NewGame(); };
         Engine.OnPlay = [this](TGameEngine &) { Board.Play(); };
+        Engine.OnTakeBack = [this](TGameEngine &) { Board.TakeBack(); };
         Engine.OnGameWiner = [this](TGameEngine &) {
             Board.CopyWinLine();
             if (CloseBoxAtOnce)
@@ -425,4 +426,39 @@ TEST_F(Animation, ThePauseDrawsNothingWhenNoPieceIsGrowing)
     Board.TogglePlacement();
     EXPECT_FALSE(Timer1.Enabled());
     EXPECT_EQ(Board.Picture().convertToFormat(QImage::Format_RGB32), Pictures::Grid());
+}
+
+TEST_F(Animation, APieceTakenBackLeavesItsCellEmptyWhetherGrownOrGrowing)
+{
+    PlayAndGrow({4, 4});
+    Engine.TakeBack();
+    EXPECT_EQ(CellPicture({4, 2}), WhiteCell());
+    EXPECT_EQ(CellPicture({4, 1}), Finished(1));
+    ExpectUntouchedBesides({{4, 1}});
+
+    // Still growing: its growth ends with it, and no later tick draws it.
+    Engine.Play(3);
+    Board.Timer1Timer();
+    Engine.TakeBack();
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_FALSE(Board.IsPlacementUnderway());
+    EXPECT_EQ(CellPicture({3, 1}), WhiteCell());
+    ExpectUntouchedBesides({{4, 1}});
+}
+
+TEST_F(Animation, SaysOnceWhenTheLastPieceHasGrown)
+{
+    int Finishes = 0;
+    QObject::connect(&Board, &TBoardAnimation::placementFinished, [&] { ++Finishes; });
+    Engine.Play(1);
+    for (int Tick = 0; Tick < 3; ++Tick)
+        Board.Timer1Timer();
+    EXPECT_EQ(Finishes, 0) << "three frames drawn of four";
+    // A piece placed before the first one has grown: one end, the second's.
+    Engine.Play(2);
+    Grow();
+    EXPECT_EQ(Finishes, 1);
+    Timer1.SetEnabled(true);
+    Board.Timer1Timer(); // a tick past the last frame finishes nothing
+    EXPECT_EQ(Finishes, 1);
 }
