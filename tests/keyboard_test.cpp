@@ -139,6 +139,37 @@ TEST(KeyMap, TheShortcutsAreCtrlOrAltWithTheCommandsLetterAndF2)
         EXPECT_EQ(ShortcutKey(C.Key, C.Modifiers), C.Action) << C.What;
 }
 
+TEST(KeyMap, TheMenusKeysAreHCtrlZAndTheMenuKeysAndClashWithNoOther)
+{
+    using A = TKeyAction;
+    const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier, Alt = Qt::AltModifier, Shift = Qt::ShiftModifier;
+    const struct {
+        const char *What;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        TKeyAction Action;
+    } Cases[] = {
+        {"H", Qt::Key_H, Qt::NoModifier, A::Hint},
+        {"Shift+H", Qt::Key_H, Shift, A::Hint},
+        {"Ctrl+Z", Qt::Key_Z, Ctrl, A::TakeBack},
+        {"the Menu key", Qt::Key_Menu, Qt::NoModifier, A::Menu},
+        {"Shift+F10", Qt::Key_F10, Shift, A::Menu},
+        {"Ctrl+H", Qt::Key_H, Ctrl, A::None},
+        {"Alt+H", Qt::Key_H, Alt, A::None},
+        {"Z alone", Qt::Key_Z, Qt::NoModifier, A::None},
+        {"Alt+Z", Qt::Key_Z, Alt, A::None},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Ctrl | Shift, A::None},
+        {"F10 alone, the desktop's", Qt::Key_F10, Qt::NoModifier, A::None},
+    };
+    for (const auto &C : Cases)
+        EXPECT_EQ(ShortcutKey(C.Key, C.Modifiers), C.Action) << C.What;
+    // None of them is a key of the grid, where they are pressed too.
+    for (const int Key : {Qt::Key_H, Qt::Key_Z, Qt::Key_Menu, Qt::Key_F10}) {
+        EXPECT_EQ(GridKey(Key, Qt::NoModifier).Action, A::None) << Key;
+        EXPECT_EQ(GridKey(Key, Shift).Action, A::None) << Key;
+    }
+}
+
 namespace {
 
 class KeyboardPlay : public ::testing::Test {

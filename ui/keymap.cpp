@@ -90,6 +90,13 @@ TKeyAction ShortcutKey(int Key, Qt::KeyboardModifiers Modifiers)
     const Qt::KeyboardModifiers Held = Modifiers & ~Qt::KeypadModifier;
     if (Key == Qt::Key_F2 && Held == Qt::NoModifier)
         return TKeyAction::NewGame;
+    if ((Key == Qt::Key_Menu && Held == Qt::NoModifier) || (Key == Qt::Key_F10 && Held == Qt::ShiftModifier))
+        return TKeyAction::Menu;
+    // H alone, in either case.
+    if (Key == Qt::Key_H && (Held == Qt::NoModifier || Held == Qt::ShiftModifier))
+        return TKeyAction::Hint;
+    if (Key == Qt::Key_Z && Held == Qt::ControlModifier)
+        return TKeyAction::TakeBack;
     if (Held != Qt::ControlModifier && Held != Qt::AltModifier)
         return TKeyAction::None;
     switch (Key) {

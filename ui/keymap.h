@@ -11,9 +11,10 @@
 // commands and back; Space or Enter presses the command that has the
 // focus. Anywhere in the window, Ctrl+N, F2 and Alt+N start the next
 // game, Ctrl+R and Alt+R start again from zero, Ctrl+O and Alt+O rename
-// the players, Ctrl+Q and Alt+Q quit (asking first). Keys the toolkit or
-// the desktop use (Tab itself, Alt+F4, Alt+Tab, the context-menu keys)
-// keep their meaning.
+// the players, Ctrl+Q and Alt+Q quit (asking first); H shows a hint,
+// Ctrl+Z takes the last move back, and the Menu key or Shift+F10 open the
+// game's menu, as a right-click does. Keys the toolkit or the desktop use
+// (Tab itself, Alt+F4, Alt+Tab) keep their meaning.
 
 #include <QString>
 #include <Qt>
@@ -43,6 +44,10 @@ enum class TKeyAction {
     Reset,   // "Reinitialiser"
     Options, // "Options"
     Quit,    // "Quitter"
+    // Anywhere in the window, what the game's menu offers.
+    Hint,     // H: the best column for the player to move
+    TakeBack, // Ctrl+Z: the last move taken back
+    Menu,     // the Menu key, Shift+F10: the game's menu
 };
 
 struct TKey {
@@ -62,5 +67,6 @@ TKey GridKey(int Key, Qt::KeyboardModifiers Modifiers, quint32 NativeScanCode = 
 TKey CommandKey(int Key, Qt::KeyboardModifiers Modifiers);
 
 // A key pressed anywhere in the window: one of the commands' shortcuts
-// (NewGame, Reset, Options, Quit), or None.
+// (NewGame, Reset, Options, Quit), one of the menu's (Hint, TakeBack,
+// Menu), or None.
 TKeyAction ShortcutKey(int Key, Qt::KeyboardModifiers Modifiers);
