@@ -10,6 +10,7 @@
 // is said once), the boxes are alerts, the names dialog's edits are named
 // by their captions, and the texts Qt draws itself are French.
 #include "platform/toplevel/messageboxes.h"
+#include "tests/search_testing.h"
 #include "tests/window_testing.h"
 #include "ui/uparam.h"
 
@@ -620,6 +621,77 @@ TEST_F(Accessibility, AScreenReaderHearsTheMovesAndTheTurns)
     Log.Announcements.clear();
     QTest::mouseClick(Inside(Main).cmdNew, Qt::LeftButton);
     EXPECT_EQ(Log.Announcements, QStringList{"Nouvelle partie, au tour de Brudo"});
+}
+
+TEST_F(Accessibility, TheComputersMovesAHintAndMovesTakenBackAreHeardAndTheTextsFollow)
+{
+    // The test's search plays column 6 for the computer, and hints at
+    // column 2.
+    testing_search::HeldSearch Search;
+    Search.AnswerAtOnce([](const std::vector<int> &, Solver::TLevel Level) {
+        return Level == Solver::TLevel::Perfect ? 2 : 6;
+    });
+    TComputerPlayer &Computer = Inside(Main).Computer();
+    Computer.UseSearch(Search.Maker());
+    TTimer &Pause = Computer.PauseTimer();
+    Pause.SetInterval(3600 * 1000); // stepped by hand
+    const auto Until = [](const std::function<bool()> &Done) { return QTest::qWaitFor(Done, 10000); };
+    Main.PlayAgainstComputer(2, TComputerPlayer::TLevel::Medium);
+    EXPECT_EQ(NameOf(Inside(Main).lbPlayer2), "Joueur 2 : Ordi (Moyen)");
+    ChangeLog Log;
+    Play({3});
+    ASSERT_TRUE(Until([&] { return Computer.Answered(); }));
+    emit Pause.fired();
+    GrowPiece(Main);
+    EXPECT_EQ(Log.Announcements, (QStringList{"Tamsel en colonne 3, ligne 1, au tour de Ordi (Moyen)",
+                                              "Ordi (Moyen) en colonne 6, ligne 1, au tour de Tamsel"}));
+    EXPECT_EQ(NameOf(Inside(Main).Shape1), "Au tour de Tamsel");
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Dernier coup : Ordi (Moyen) en colonne 6, ligne 1");
+
+    // The hint: said, and the focus on the column hinted at.
+    Log.Announcements.clear();
+    Main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main));
+    QTest::keyClick(Inside(Main).GrilleImage, Qt::Key_H);
+    ASSERT_TRUE(Until([&] { return !Log.Announcements.isEmpty(); }));
+    EXPECT_EQ(Log.Announcements, QStringList{"Indice : colonne 2"});
+    EXPECT_EQ(Log.Focus.value(Log.Focus.size() - 1), "Colonne 2 : vide");
+
+    // Taken back, the computer's reply with the person's move: said once,
+    // and every text as before the move.
+    Log.Announcements.clear();
+    QTest::keyClick(Inside(Main).GrilleImage, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Log.Announcements, QStringList{"2 coups annulés, au tour de Tamsel"});
+    QAccessibleInterface *Grid = Accessible(Inside(Main).GrilleImage);
+    for (int Column = 1; Column <= 7; ++Column)
+        EXPECT_EQ(Grid->child(Column - 1)->text(QAccessible::Name), QString("Colonne %1 : vide").arg(Column));
+    EXPECT_EQ(DescriptionOf(Inside(Main).GrilleImage), "Aucun coup joué");
+    EXPECT_EQ(NameOf(Inside(Main).Shape1), "Au tour de Tamsel");
+    EXPECT_EQ(Log.Focus.value(Log.Focus.size() - 1), "Colonne 3 : vide") << "on the column taken back";
+
+    // Two people: one move taken back, said so.
+    Main.PlayAgainstComputer(0, TComputerPlayer::TLevel::Medium);
+    Play({5});
+    Log.Announcements.clear();
+    QTest::keyClick(Inside(Main).GrilleImage, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Log.Announcements, QStringList{"Coup annulé, au tour de Tamsel"});
+}
+
+TEST_F(Accessibility, TheGamesMenuIsAPopupMenuNamedWithItsItemsNamed)
+{
+    QTest::keyClick(Inside(Main).GrilleImage, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *Menu = Inside(Main).Menu().Menu();
+    ASSERT_TRUE(Menu->isVisible());
+    QAccessibleInterface *Interface = Accessible(Menu);
+    ASSERT_NE(Interface, nullptr);
+    EXPECT_EQ(Interface->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(Interface->text(QAccessible::Name), "Menu du jeu");
+    QStringList Items;
+    for (int Index = 0; Index < Interface->childCount(); ++Index)
+        if (Interface->child(Index)->role() != QAccessible::Separator)
+            Items << Interface->child(Index)->text(QAccessible::Name);
+    EXPECT_EQ(Items, (QStringList{"Jouer contre l'ordinateur", "Indice", "Annuler le coup", "Jouer à deux"}));
+    Menu->close();
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "tests/animation_testing.h"
 #include "tests/frame_testing.h"
+#include "ui/computerplayer.h"
+#include "ui/gamemenu.h"
 #include "ui/keyboardplay.h"
 #include "ui/umain_01.h"
 #include "ui/uparam.h"
@@ -52,6 +54,8 @@ public:
     TTimer &WinAnimateTimer;
 
     const TBoardAnimation &BoardAnimation() const { return *Window.Board; }
+    TComputerPlayer &Computer() const { return *Window.Computer; }
+    TGameMenu &Menu() const { return *Window.Menu; }
     const TKeyboardPlay &Keyboard() const { return *Window.Keyboard; }
     TPoint GetCurrentCell() const { return Window.CurrentCell; }
 

@@ -115,3 +115,15 @@ void TAccessibleTexts::AnnounceMove()
                                   .arg(HolderName(Last), Number(Last.X), Number(Last.Y),
                                        FromEngine(Engine.GetCurrentPlayerName())));
 }
+
+void TAccessibleTexts::AnnounceHint(std::int32_t Column)
+{
+    Announce(Controls.Window, tr("Indice : colonne %1").arg(Column));
+}
+
+void TAccessibleTexts::AnnounceTakeBack(int Count)
+{
+    const QString Next = FromEngine(Engine.GetCurrentPlayerName());
+    Announce(Controls.Window, Count == 1 ? tr("Coup annulé, au tour de %1").arg(Next)
+                                         : tr("%1 coups annulés, au tour de %2").arg(Number(Count), Next));
+}

@@ -8,7 +8,8 @@
 // game's words and from the engine as it stands: the board and the
 // commands by name, each player's name and score, the counters, whose turn
 // it is, each column of the grid from the bottom up, the last move and the
-// pointed cell; and, said as they happen, a new game and each move. How
+// pointed cell; and, said as they happen, a new game, each move, a hint
+// and a move taken back. How
 // the tools reach these is the platform's (platform/accessibility).
 
 #include "engine/gameengine.h"
@@ -50,6 +51,10 @@ public:
     void AnnounceNewGame();
     // A piece has landed and the game goes on: where, and who plays next.
     void AnnounceMove();
+    // The column a hint gives the player to move.
+    void AnnounceHint(std::int32_t Column);
+    // Moves were taken back (Count of them): who plays now.
+    void AnnounceTakeBack(int Count);
 
     // The grid's columns as the tools see them.
     TAccessibleParts *Columns() const { return GridColumns; }

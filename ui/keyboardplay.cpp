@@ -159,6 +159,29 @@ void TKeyboardPlay::BoardChanged()
     ChooseRow(TBoardReading(FEngine).LandingRow(FColumn));
 }
 
+void TKeyboardPlay::MoveTakenBack(std::int32_t Column)
+{
+    Choose(Column);
+}
+
+void TKeyboardPlay::ShowHint(std::int32_t Column)
+{
+    if (!FGrid->hasFocus())
+        FGrid->setFocus(Qt::OtherFocusReason);
+    Lead(true);
+    Choose(Column);
+}
+
+QPoint TKeyboardPlay::MenuPlace() const
+{
+    for (TLabel *Command : FCommands)
+        if (Command->hasFocus())
+            return Command->mapToGlobal(QPoint(0, Command->height()));
+    // The grid's columns are as wide as its picture over seven.
+    const int Pitch = FGrid->width() / Columns;
+    return FGrid->mapToGlobal(QPoint((FColumn - 1) * Pitch + Pitch / 2, Pitch / 2));
+}
+
 void TKeyboardPlay::Choose(std::int32_t Column)
 {
     FColumn = Column;
@@ -185,8 +208,12 @@ bool TKeyboardPlay::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::KeyPress: {
         const auto &Key = static_cast<const QKeyEvent &>(*Event);
         if (const TKeyAction Command = ShortcutKey(Key.key(), Key.modifiers()); Command != TKeyAction::None) {
-            if (!FRepeats->Repeats(Key))
+            if (FRepeats->Repeats(Key))
+                return true;
+            if (CommandOf(Command))
                 RunCommand(CommandOf(Command));
+            else if (FMenuKeys)
+                Guarded([&] { FMenuKeys(Command); });
             return true;
         }
         if (Watched == FWindow) // the window's own keys are the toolkit's

@@ -22,6 +22,7 @@
 #include "ui/keymap.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,18 @@ public:
     // The board changed: after a move, the column played is chosen; the
     // chosen cell is the chosen column's landing cell again.
     void BoardChanged();
+    // A move was taken back: its column is chosen, its cell (the
+    // column's landing cell again) with it.
+    void MoveTakenBack(std::int32_t Column);
+    // A hint: the grid takes the keyboard, and the column hinted at is
+    // chosen and marked, as a key would choose and mark it.
+    void ShowHint(std::int32_t Column);
+
+    // The menu's keys (Hint, TakeBack, Menu; keymap.h) go to Run.
+    void SetMenuKeys(std::function<void(TKeyAction)> Run) { FMenuKeys = std::move(Run); }
+    // Where a menu opened from the keyboard stands, on the screen: below
+    // the command that has the focus, or the chosen column's top cell.
+    QPoint MenuPlace() const;
 
     std::int32_t Column() const { return FColumn; }
     std::int32_t Row() const { return FRow; }
@@ -76,6 +89,7 @@ private:
     TCommands FCommands;
     const TGameEngine &FEngine;
     std::function<void(std::int32_t)> FDrop;
+    std::function<void(TKeyAction)> FMenuKeys;
     TColumnMark *FMark;
     TKeyRepeats *FRepeats;          // which presses are a held key's repeats
     std::array<bool, 4> FPointed{}; // the mouse is over each command

@@ -14,10 +14,13 @@
 #include "platform/workarounds/exposure.h"
 #include "platform/workarounds/outsidedestruction.h"
 #include "ui/accessibletexts.h"
+#include "ui/gamemenu.h"
 #include "ui/keyboardplay.h"
 #include "ui/uparam.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -99,6 +102,8 @@ TfrmMain::TfrmMain()
 
 TfrmMain::~TfrmMain()
 {
+    // The computer's thinking ends first, its thread with it.
+    Computer.reset();
     FormDestroy();
     // The keyboard play ends before the controls it watches: each control
     // gives up the keyboard as it goes, while the window system may not
@@ -199,9 +204,33 @@ void TfrmMain::CreateLayout()
                                     lbNuls, cmdNew, cmdReset, cmdOptions, cmdExit, GrilleImage,
                                     lbCurrentPosition, Shape1},
         GameEngine1);
-    // A drop plays the chosen column as a click plays the pointed one.
+    // A drop plays the chosen column as a click plays the pointed one,
+    // and waits for its player's turn likewise.
     Keyboard = new TKeyboardPlay(this, GrilleImage, Texts->Columns(), {cmdNew, cmdReset, cmdOptions, cmdExit},
-                                 GameEngine1, [this](std::int32_t Column) { GameEngine1.Play(Column); });
+                                 GameEngine1, [this](std::int32_t Column) {
+                                     if (!Computer->ToMove())
+                                         GameEngine1.Play(Column);
+                                 });
+    Keyboard->SetMenuKeys([this](TKeyAction Action) {
+        switch (Action) {
+        case TKeyAction::Hint:
+            HintClick();
+            break;
+        case TKeyAction::TakeBack:
+            TakeBackClick();
+            break;
+        case TKeyAction::Menu:
+            ShowMenu(Keyboard->MenuPlace());
+            break;
+        default:
+            break;
+        }
+    });
+    Menu = new TGameMenu(this);
+    connect(Menu, &TGameMenu::computerChosen, this, &TfrmMain::PlayAgainstComputer);
+    connect(Menu, &TGameMenu::twoPlayersChosen, this, [this] { PlayAgainstComputer(0, Computer->Level()); });
+    connect(Menu, &TGameMenu::hintChosen, this, &TfrmMain::HintClick);
+    connect(Menu, &TGameMenu::takeBackChosen, this, &TfrmMain::TakeBackClick);
 
     GameEngine1.SetPlayer1Name(DefaultPlayer1Name);
     GameEngine1.SetPlayer2Name(DefaultPlayer2Name);
@@ -212,6 +241,7 @@ void TfrmMain::CreateLayout()
     GameEngine1.OnPlay = [this](TGameEngine &Sender) { GameEngine1Play(Sender); };
     GameEngine1.OnGameNull = [this](TGameEngine &Sender) { GameEngine1GameNull(Sender); };
     GameEngine1.OnGameWiner = [this](TGameEngine &Sender) { GameEngine1GameWiner(Sender); };
+    GameEngine1.OnTakeBack = [this](TGameEngine &Sender) { GameEngine1TakeBack(Sender); };
 }
 
 void TfrmMain::SetParamDialog(TfrmParam *Dialog)
@@ -293,6 +323,9 @@ void TfrmMain::UseRatio(double Ratio)
 void TfrmMain::closeEvent(QCloseEvent *Event)
 {
     Event->setAccepted(Closing.CloseRequested());
+    // Closing: the computer thinks no more, and plays nothing.
+    if (Event->isAccepted())
+        Computer->Shutdown();
 }
 
 bool TfrmMain::SessionEndQuery()
@@ -310,6 +343,9 @@ void TfrmMain::FormCreate()
     Board = std::make_unique<TBoardAnimation>(GrilleImage->Picture(), Player1Images, Player2Images,
                                               GameEngine1, GrilleImage->Picture().devicePixelRatio());
     connect(Board.get(), &TBoardAnimation::pictureChanged, GrilleImage, &TImage::SetPicture);
+    // The computer drops its piece as a click does.
+    Computer = std::make_unique<TComputerPlayer>(GameEngine1, *Board,
+                                                 [this](std::int32_t Column) { GameEngine1.Play(Column); });
     CurrentCell = {40, 40};
     GameEngine1.Initialise();
 }
@@ -330,6 +366,10 @@ void TfrmMain::GrilleImageMouseMove(QWidget *, int X, int Y)
 
 void TfrmMain::GrilleImageClick(QWidget *)
 {
+    // The computer's turn is its own: a click then plays nothing, now or
+    // later.
+    if (Computer->ToMove())
+        return;
     GameEngine1.Play(CurrentCell.X);
 }
 
@@ -352,6 +392,7 @@ void TfrmMain::GameEngine1GameNull(TGameEngine &)
 
 void TfrmMain::GameEngine1Play(TGameEngine &)
 {
+    Computer->Forget();
     Board->Play();
     RefreshDisplay();
     Keyboard->BoardChanged();
@@ -369,10 +410,12 @@ void TfrmMain::GameEngine1OverFlow(TGameEngine &)
 
 void TfrmMain::GameEngine1NewGame(TGameEngine &)
 {
+    Computer->Forget();
     Board->NewGame();
     RefreshDisplay();
     Keyboard->BoardChanged();
     Texts->AnnounceNewGame();
+    Computer->Consider();
 }
 
 void TfrmMain::cmdResetClick(QWidget *)
@@ -393,6 +436,7 @@ void TfrmMain::GameEngine1PlayerChage(TGameEngine &Sender)
     if (Sender.GetGameOver())
         return;
     Texts->AnnounceMove();
+    Computer->Consider();
 }
 
 void TfrmMain::FormDestroy()
@@ -407,7 +451,12 @@ void TfrmMain::cmdOptionsClick(QWidget *)
     if (!frmParam)
         return;
     frmParam->SetNames(FromEngine(GameEngine1.Player1Name()), FromEngine(GameEngine1.Player2Name()));
+    // The computer's name is its own; it thinks again once the dialog has
+    // closed.
+    frmParam->SetComputerPlayer(Computer->Side());
+    Computer->Forget();
     frmParam->ShowModal();
+    Computer->Consider();
 }
 
 void TfrmMain::PlayersRenamed(const QString &Player1Name, const QString &Player2Name)
@@ -415,4 +464,49 @@ void TfrmMain::PlayersRenamed(const QString &Player1Name, const QString &Player2
     GameEngine1.SetPlayer1Name(Player1Name.toStdString());
     GameEngine1.SetPlayer2Name(Player2Name.toStdString());
     RefreshDisplay();
+}
+
+void TfrmMain::PlayAgainstComputer(std::int32_t Side, TComputerPlayer::TLevel Level)
+{
+    Computer->SetSide(Side, Level);
+    RefreshDisplay();
+}
+
+void TfrmMain::GameEngine1TakeBack(TGameEngine &)
+{
+    Computer->Forget();
+    Board->TakeBack();
+    RefreshDisplay();
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent *Event)
+{
+    // From the keyboard, where the keyboard is; from the mouse, under it.
+    ShowMenu(Event->reason() == QContextMenuEvent::Keyboard ? Keyboard->MenuPlace() : Event->globalPos());
+}
+
+void TfrmMain::ShowMenu(const QPoint &Global)
+{
+    if (Menu->IsOpen() || QApplication::activeModalWidget())
+        return;
+    Menu->Popup(Global, {Computer->Side(), Computer->Level(), Computer->CanHint(), Computer->CanTakeBack()});
+}
+
+void TfrmMain::HintClick()
+{
+    Computer->Hint([this](std::int32_t Column) {
+        Keyboard->ShowHint(Column);
+        Texts->AnnounceHint(Column);
+    });
+}
+
+void TfrmMain::TakeBackClick()
+{
+    // The last column taken back is where the player's own piece was.
+    const std::vector<std::int32_t> Before = GameEngine1.GetMoves();
+    const int Count = Computer->TakeBack();
+    if (Count == 0)
+        return;
+    Keyboard->MoveTakenBack(Before[Before.size() - static_cast<std::size_t>(Count)]);
+    Texts->AnnounceTakeBack(Count);
 }

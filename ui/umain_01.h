@@ -8,6 +8,9 @@
 // scores, the games and draws counted, whose turn it is, and the four
 // commands along the bottom. It owns the engine and reacts to each of its
 // events; the board's picture is kept by the board animation it owns.
+// A player alone plays against the computer, which the game's menu (a
+// right-click, the Menu key, Shift+F10) or the command line sets at one
+// side; the same menu gives a hint and takes a move back.
 
 #include "engine/gameengine.h"
 #include "platform/widgets/image.h"
@@ -17,6 +20,7 @@
 #include "presentation/boardanimation.h"
 #include "presentation/gridgeometry.h"
 #include "ui/closeprotocol.h"
+#include "ui/computerplayer.h"
 #include "ui/windowdesign.h"
 
 #include <QWidget>
@@ -25,6 +29,7 @@
 #include <memory>
 
 class TAccessibleTexts;
+class TGameMenu;
 class TKeyboardPlay;
 class TfrmParam;
 namespace testing_window {
@@ -57,9 +62,14 @@ public:
     bool SessionEndQuery();
     void CommitDataRequest(TSessionEnd &Session);
 
+    // The computer plays Side (1 or 2) at Level from now on; Side 0: two
+    // people play again.
+    void PlayAgainstComputer(std::int32_t Side, TComputerPlayer::TLevel Level);
+
 protected:
     bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
+    void contextMenuEvent(QContextMenuEvent *Event) override;
 
 private:
     // The tests' one way inside (tests/window_testing.h).
@@ -87,6 +97,11 @@ private:
     void cmdOptionsClick(QWidget *Sender);
     // The names dialog agreed to new names.
     void PlayersRenamed(const QString &Player1Name, const QString &Player2Name);
+    // A move taken back, and the game's menu and what it offers.
+    void GameEngine1TakeBack(TGameEngine &Sender);
+    void ShowMenu(const QPoint &Global);
+    void HintClick();
+    void TakeBackClick();
 
     // Draws the pictures again at a device pixel ratio, if they are not
     // at it already; the window does so when its screen's ratio changes.
@@ -120,6 +135,8 @@ private:
     std::unique_ptr<TBoardAnimation> Board;
     TfrmParam *frmParam = nullptr;
     std::function<TfrmParam *()> MakeParamDialog;
+    std::unique_ptr<TComputerPlayer> Computer; // the opponent of a player alone, and the hints
+    TGameMenu *Menu = nullptr;                 // a child of the window
     // Every close asks first, with FormCloseQuery's box.
     TCloseProtocol Closing;
 };

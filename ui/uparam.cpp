@@ -97,6 +97,12 @@ void TfrmParam::SetNames(const QString &Player1Name, const QString &Player2Name)
     FPlayer2Name = Player2Name;
 }
 
+void TfrmParam::SetComputerPlayer(int Player)
+{
+    txtPlayer1->setEnabled(Player != 1);
+    txtPlayer2->setEnabled(Player != 2);
+}
+
 void TfrmParam::cmdOkClick()
 {
     FPlayer1Name = txtPlayer1->text();

@@ -35,6 +35,9 @@ public:
 
     // The names the next opening shows.
     void SetNames(const QString &Player1Name, const QString &Player2Name);
+    // The player the computer plays (1 or 2; 0 when two people play):
+    // its name is the computer's own, shown greyed and not edited.
+    void SetComputerPlayer(int Player);
 
     // Shows the dialog and waits until it closes; the result is Accepted
     // after "OK", Rejected otherwise.
