@@ -161,11 +161,89 @@ TEST_P(Analysis, AnswersOneLine)
 
 INSTANTIATE_TEST_SUITE_P(Moves, Analysis, ::testing::ValuesIn(Analyses));
 
+namespace {
+
+// The computer as the command line asks for it: which side it plays, at
+// which level, or why the line is refused.
+struct ComputerCase {
+    std::vector<const char *> Arguments;
+    int Side;
+    int Level;
+    const char *Refusal; // the first line of standard error, when refused
+};
+
+void PrintTo(const ComputerCase &C, std::ostream *Out)
+{
+    *Out << "Colvane4";
+    for (const char *A : C.Arguments)
+        *Out << ' ' << A;
+}
+
+const ComputerCase Computers[] = {
+    {{}, 0, 0, nullptr},
+    {{"--computer", "1"}, 2, 1, nullptr},
+    {{"--computer=4"}, 2, 4, nullptr},
+    {{"-computer", "3"}, 2, 3, nullptr},
+    {{"--computer", "2", "--computer-first"}, 1, 2, nullptr},
+    {{"--computer-first", "--computer", "4"}, 1, 4, nullptr},
+    {{"--computer-first"}, 1, 2, nullptr},
+    {{"--computer", "4", "-platform", "xcb"}, 2, 4, nullptr},
+    {{"--computer", "0"},
+     0,
+     0,
+     "Colvane4\u00a0: niveau inconnu pour --computer\u00a0: «\u00a00\u00a0» (de 1 à 4)"},
+    {{"--computer", "5"},
+     0,
+     0,
+     "Colvane4\u00a0: niveau inconnu pour --computer\u00a0: «\u00a05\u00a0» (de 1 à 4)"},
+    {{"--computer=fort"},
+     0,
+     0,
+     "Colvane4\u00a0: niveau inconnu pour --computer\u00a0: «\u00a0fort\u00a0» (de 1 à 4)"},
+    {{"--computer", "+3"},
+     0,
+     0,
+     "Colvane4\u00a0: niveau inconnu pour --computer\u00a0: «\u00a0+3\u00a0» (de 1 à 4)"},
+    {{"--computer", "04"},
+     0,
+     0,
+     "Colvane4\u00a0: niveau inconnu pour --computer\u00a0: «\u00a004\u00a0» (de 1 à 4)"},
+    {{"-computer", "9"},
+     0,
+     0,
+     "Colvane4\u00a0: niveau inconnu pour -computer\u00a0: «\u00a09\u00a0» (de 1 à 4)"},
+    {{"--computer"}, 0, 0, "Colvane4\u00a0: l'option --computer demande une valeur"},
+    {{"--computer="}, 0, 0, "Colvane4\u00a0: l'option --computer demande une valeur"},
+    {{"--computer-first=1"}, 0, 0, "Colvane4\u00a0: l'option --computer-first ne prend pas de valeur"},
+    {{"--computer-first", "2"}, 0, 0, "Colvane4\u00a0: argument inattendu\u00a0: 2"},
+};
+
+class ComputerLine : public ::testing::TestWithParam<ComputerCase> {};
+
+} // namespace
+
+TEST_P(ComputerLine, SetsTheComputersSideAndLevelOrIsRefused)
+{
+    const ComputerCase &C = GetParam();
+    const TCommandLine Line = Read(C.Arguments);
+    if (C.Refusal) {
+        EXPECT_EQ(Line.Action, TCommandLine::Refuse);
+        EXPECT_EQ(Line.Text.section('\n', 0, 0), QString::fromUtf8(C.Refusal));
+        return;
+    }
+    EXPECT_EQ(Line.Action, TCommandLine::Play) << Line.Text.toStdString();
+    EXPECT_EQ(Line.ComputerSide, C.Side);
+    EXPECT_EQ(Line.ComputerLevel, C.Level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ComputerLine, ::testing::ValuesIn(Computers));
+
 TEST(CommandLineTexts, TheHelpNamesTheGamesOptionsAndPointsToQtsInTheManual)
 {
     const QString Help = Read({"--help"}, "colvane4").Text;
     for (const char *Says : {"Utilisation\u00a0: colvane4 [OPTION]...\n", "-h, --help", "-v, --version",
-                             "--analyse COUPS", "-platform", "-style", "-reverse"})
+                             "--analyse COUPS", "--computer NIVEAU", "--computer-first", "Maj+F10",
+                             "indice (H)", "(Ctrl+Z)", "-platform", "-style", "-reverse"})
         EXPECT_NE(Help.indexOf(QString::fromUtf8(Says)), -1) << Says << " in:\n" << Help.toStdString();
 #ifdef _WIN32
     // Windows has no manual pages, and Qt's -display is X's.

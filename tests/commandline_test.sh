@@ -110,6 +110,17 @@ for ARG in --foo -foo; do
     printf '%s\n' "$ERR" | head -n 1 | grep -qx ".*$NBSP: option inconnue$NBSP: $ARG" || fail "$ARG said: $ERR"
 done
 
+# A level the computer does not have is refused as an unknown option is,
+# before any window is looked for.
+for ARG in 0 5 fort; do
+    run --computer "$ARG"
+    [ "$STATUS" -eq 2 ] || fail "--computer $ARG: status $STATUS, not 2"
+    [ -z "$OUT" ] || fail "--computer $ARG wrote on standard output: $OUT"
+    printf '%s\n' "$ERR" | head -n 1 |
+        grep -qx ".*$NBSP: niveau inconnu pour --computer$NBSP: «$NBSP$ARG$NBSP» (de 1 à 4)" ||
+        fail "--computer $ARG said: $ERR"
+done
+
 run
 [ "$STATUS" -eq 1 ] || fail "without a display: status $STATUS, not 1: $ERR"
 [ "$(lines "$ERR")" -eq 1 ] || fail "without a display, more than one line: $ERR"

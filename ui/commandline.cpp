@@ -43,15 +43,26 @@ QString HelpText(const QString &Program)
         QStringLiteral("Ouvre Colvane 4, le jeu à deux où l'on aligne quatre pions dans une grille\n"
                        "verticale.\n"
                        "\n"
-                       "  -h, --help       affiche cette aide et quitte\n"
-                       "  -v, --version    affiche la version et quitte\n"
-                       "  --analyse COUPS  affiche ce que vaut chaque colonne après COUPS, les\n"
-                       "                   colonnes jouées depuis la grille vide (des chiffres de 1\n"
-                       "                   à 7, rien pour la grille vide), et quitte") +
+                       "  -h, --help          affiche cette aide et quitte\n"
+                       "  -v, --version       affiche la version et quitte\n"
+                       "  --computer NIVEAU   joue contre l'ordinateur, qui est le joueur 2, au niveau\n"
+                       "                      NIVEAU") +
+        Colon +
+        QStringLiteral(" 1 Débutant, 2 Moyen, 3 Fort ou 4 Parfait\n"
+                       "  --computer-first    l'ordinateur est le joueur 1, qui commence (au niveau 2\n"
+                       "                      sans --computer)\n"
+                       "  --analyse COUPS     affiche ce que vaut chaque colonne après COUPS, les\n"
+                       "                      colonnes jouées depuis la grille vide (des chiffres de\n"
+                       "                      1 à 7, rien pour la grille vide), et quitte") +
         Colon +
         QStringLiteral(" x pleine,\n"
-                       "                   0 nulle, +k gagnée avec son k-ième pion, -k perdue au\n"
-                       "                   k-ième pion de l'adversaire\n"
+                       "                      0 nulle, +k gagnée avec son k-ième pion, -k perdue au\n"
+                       "                      k-ième pion de l'adversaire\n"
+                       "\n"
+                       "Le clic droit, la touche Menu ou Maj+F10 ouvrent le menu du jeu") +
+        Colon +
+        QStringLiteral(" jouer contre\n"
+                       "l'ordinateur, indice (H), annuler le coup (Ctrl+Z), jouer à deux.\n"
                        "\n");
 #ifdef _WIN32
     // Windows has no manual pages, and Qt's -display is X's.
@@ -132,12 +143,16 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
     const QCommandLineOption Help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption Version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption Analyse(QStringLiteral("analyse"), {}, QStringLiteral("coups"));
+    const QCommandLineOption Computer(QStringLiteral("computer"), {}, QStringLiteral("niveau"));
+    const QCommandLineOption ComputerFirst(QStringLiteral("computer-first"));
     Parser.addOption(Help);
     Parser.addOption(Version);
     Parser.addOption(Analyse);
+    Parser.addOption(Computer);
+    Parser.addOption(ComputerFirst);
     for (const char *Name : QtValueOptions)
         Parser.addOption(QCommandLineOption(QLatin1String(Name), {}, QStringLiteral("value")));
-    QStringList Flags = Help.names() + Version.names();
+    QStringList Flags = Help.names() + Version.names() + ComputerFirst.names();
     for (const char *Name : QtFlagOptions) {
         Parser.addOption(QCommandLineOption(QLatin1String(Name)));
         Flags << QLatin1String(Name);
@@ -166,5 +181,25 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
         return {TCommandLine::ShowVersion, VersionText(), Program, {}, {}};
     if (Parser.isSet(Analyse))
         return {TCommandLine::Analyse, {}, Program, {}, Parser.value(Analyse)};
-    return {TCommandLine::Play, {}, Program, Parser.value(QStringLiteral("platform")), {}};
+    TCommandLine Line{TCommandLine::Play, {}, Program, Parser.value(QStringLiteral("platform")), {}};
+    if (Parser.isSet(Computer)) {
+        // One digit, 1 to 4, as typed: no sign, no space, no other base.
+        const QString Level = Parser.value(Computer);
+        const QString Typed = AsTyped(Arguments, QStringLiteral("computer"));
+        if (Level.isEmpty())
+            return Refused(Program, QStringLiteral("l'option %1 demande une valeur").arg(Typed));
+        static const QRegularExpression OneToFour(QStringLiteral("^[1-4]$"));
+        if (!OneToFour.match(Level).hasMatch())
+            return Refused(Program, QStringLiteral("niveau inconnu pour %1").arg(Typed) + Colon +
+                                        QLatin1Char(' ') + OpenQuote + Level + CloseQuote +
+                                        QStringLiteral(" (de 1 à 4)"));
+        Line.ComputerLevel = Level.toInt();
+        Line.ComputerSide = 2;
+    }
+    if (Parser.isSet(ComputerFirst)) {
+        Line.ComputerSide = 1;
+        if (Line.ComputerLevel == 0)
+            Line.ComputerLevel = DefaultComputerLevel;
+    }
+    return Line;
 }

@@ -5,12 +5,15 @@
 #pragma once
 
 // What the program's command line asks for. The game takes options of its
-// own, -h/--help and -v/--version, which print French texts, and
-// --analyse MOVES, which prints what each column is worth after the moves
-// (ui/analysis.h), and Qt's options (-platform, -display, -style,
-// -reverse...), which it leaves to Qt; anything else is refused with a
-// French message. The line is read before the window system is reached,
-// so that --help, --version and --analyse work without a display.
+// own: -h/--help and -v/--version, which print French texts; --analyse
+// MOVES, which prints what each column is worth after the moves
+// (ui/analysis.h); and --computer LEVEL (1 to 4) and --computer-first,
+// which have the computer play player 2, or player 1, at that level
+// (--computer-first alone: at level 2); and Qt's options (-platform,
+// -display, -style, -reverse...), which it leaves to Qt. Anything else is
+// refused with a French message. The line is read before the window
+// system is reached, so that --help, --version and --analyse work without
+// a display.
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +30,15 @@ struct TCommandLine {
     QString Platform;
     // The moves to analyse, as typed.
     QString Moves;
+
+    // The side the computer plays (1 or 2), 0 when two people play, and
+    // its level, 1 (Débutant) to 4 (Parfait).
+    int ComputerSide = 0;
+    int ComputerLevel = 0;
 };
+
+// The computer's level when --computer-first comes alone.
+inline constexpr int DefaultComputerLevel = 2;
 
 // Reads the program's arguments, the program's name first.
 TCommandLine ReadCommandLine(const QStringList &Arguments);

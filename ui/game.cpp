@@ -163,6 +163,9 @@ int RunGame(int argc, char **argv)
                          Main->CommitDataRequest(Session);
                      });
 
+    if (Line.ComputerSide != 0)
+        frmMain->PlayAgainstComputer(Line.ComputerSide,
+                                     static_cast<TComputerPlayer::TLevel>(Line.ComputerLevel));
     frmMain->show();
     // One icon for every window, the boxes' too, whose pictures are read
     // once. Given to the application once the main window has its own: a
