@@ -45,6 +45,7 @@ const LineCase Lines[] = {
     {{"-platform", "offscreen", "--help"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4", ""},
     {{"--help", "--version"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4", ""},
     {{"--version"}, TCommandLine::ShowVersion, "Colvane 4 ", ""},
+    {{"--computer", "3", "--help"}, TCommandLine::ShowHelp, "Utilisation\u00a0: Colvane4", ""},
     {{"-v"}, TCommandLine::ShowVersion, "Colvane 4 ", ""},
     {{"--foo"}, TCommandLine::Refuse, "Colvane4\u00a0: option inconnue\u00a0: --foo\n", ""},
     {{"-x"}, TCommandLine::Refuse, "Colvane4\u00a0: option inconnue\u00a0: -x\n", ""},
@@ -216,6 +217,10 @@ const ComputerCase Computers[] = {
     {{"--computer="}, 0, 0, "Colvane4\u00a0: l'option --computer demande une valeur"},
     {{"--computer-first=1"}, 0, 0, "Colvane4\u00a0: l'option --computer-first ne prend pas de valeur"},
     {{"--computer-first", "2"}, 0, 0, "Colvane4\u00a0: argument inattendu\u00a0: 2"},
+    {{"--computer", "7", "--version"},
+     0,
+     0,
+     "Colvane4\u00a0: niveau inconnu pour --computer\u00a0: «\u00a07\u00a0» (de 1 à 4)"},
 };
 
 class ComputerLine : public ::testing::TestWithParam<ComputerCase> {};

@@ -175,12 +175,8 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
     if (!Parser.positionalArguments().isEmpty())
         return Refused(Program, QStringLiteral("argument inattendu") + Colon + QLatin1Char(' ') +
                                     Parser.positionalArguments().first());
-    if (Parser.isSet(Help))
-        return {TCommandLine::ShowHelp, HelpText(Program), Program, {}, {}};
-    if (Parser.isSet(Version))
-        return {TCommandLine::ShowVersion, VersionText(), Program, {}, {}};
-    if (Parser.isSet(Analyse))
-        return {TCommandLine::Analyse, {}, Program, {}, Parser.value(Analyse)};
+    // A level the computer does not have is refused, whatever else the
+    // line asks for.
     TCommandLine Line{TCommandLine::Play, {}, Program, Parser.value(QStringLiteral("platform")), {}};
     if (Parser.isSet(Computer)) {
         // One digit, 1 to 4, as typed: no sign, no space, no other base.
@@ -201,5 +197,11 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
         if (Line.ComputerLevel == 0)
             Line.ComputerLevel = DefaultComputerLevel;
     }
+    if (Parser.isSet(Help))
+        return {TCommandLine::ShowHelp, HelpText(Program), Program, {}, {}};
+    if (Parser.isSet(Version))
+        return {TCommandLine::ShowVersion, VersionText(), Program, {}, {}};
+    if (Parser.isSet(Analyse))
+        return {TCommandLine::Analyse, {}, Program, {}, Parser.value(Analyse)};
     return Line;
 }
