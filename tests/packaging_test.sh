@@ -23,6 +23,9 @@
 #            Qt's, and the three exit statuses
 # launch     the menu entry's Exec line, run from the install tree, opens
 #            the game's window (the smoke test)
+# actions    each of the menu entry's actions (against the computer) has
+#            its name in English and in French, and its Exec line is a
+#            command line the game takes
 # The checks after install read WORK_DIR/root; with --installed, the
 # system's own files, as the game's package installed them (its
 # autopkgtest, debian/tests).
@@ -36,6 +39,13 @@ ROOT=$WORK/root
 APP_ID=fr.colvane.colvane4
 fail() { echo "packaging: $CHECK: $*" >&2; exit 1; }
 files_below() { (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort); }
+# The value of KEY ($2) in the menu entry's group $1 ("Desktop Entry", or
+# "Desktop Action NAME").
+entry() {
+    awk -v group="[$1]" -v key="$2" '/^\[/ { in_group = $0 == group; next }
+        in_group && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' \
+        "$ROOT/usr/share/applications/$APP_ID.desktop"
+}
 
 case $CHECK in
 install)
@@ -87,8 +97,8 @@ french)
     echo "$FRENCH" | grep -q "$(printf '\302\240'):" || fail "no no-break space before a colon"
     # The menu's keys in English, each with its French translation.
     for KEY in Name GenericName Comment Keywords; do
-        DEFAULT=$(sed -n "s/^$KEY=//p" "$ROOT/usr/share/applications/$APP_ID.desktop")
-        TRANSLATED=$(sed -n "s/^$KEY\[fr\]=//p" "$ROOT/usr/share/applications/$APP_ID.desktop")
+        DEFAULT=$(entry "Desktop Entry" "$KEY")
+        TRANSLATED=$(entry "Desktop Entry" "$KEY[fr]")
         [ -n "$DEFAULT" ] && [ -n "$TRANSLATED" ] || fail "$KEY lacks its default or its French text"
         [ "$KEY" = Name ] || [ "$DEFAULT" != "$TRANSLATED" ] || fail "$KEY is French by default: $DEFAULT"
     done
@@ -109,7 +119,8 @@ manual)
         WARNINGS=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$PAGE" 2>&1 >/dev/null)
         [ -z "$WARNINGS" ] || fail "$PAGE: $WARNINGS"
         gzip -dc "$PAGE" >"$WORK/page.6"
-        for OPTION in -h --help -v --version -platform -display -style -reverse -platformtheme -session; do
+        for OPTION in -h --help -v --version --computer --computer-first -platform -display -style -reverse \
+            -platformtheme -session; do
             grep -qF -- "$(echo "$OPTION" | sed 's/-/\\-/g')" "$WORK/page.6" || fail "$PAGE does not name $OPTION"
         done
         for STATUS in 0 1 2; do
@@ -118,11 +129,31 @@ manual)
     done
     ;;
 launch)
-    EXEC=$(sed -n 's/^Exec=//p' "$ROOT/usr/share/applications/$APP_ID.desktop")
+    EXEC=$(entry "Desktop Entry" Exec)
     [ -n "$EXEC" ] || fail "no Exec line"
     # As the menu starts it: a command looked up in the PATH, which on
     # Debian holds /usr/games.
     PATH="$ROOT/usr/games:$PATH" exec sh "$HERE/smoke_test.sh" "$EXEC"
+    ;;
+actions)
+    ACTIONS=$(entry "Desktop Entry" Actions | tr ';' ' ')
+    [ -n "$ACTIONS" ] || fail "no actions"
+    for ACTION in $ACTIONS; do
+        NAME=$(entry "Desktop Action $ACTION" Name)
+        FRENCH=$(entry "Desktop Action $ACTION" "Name[fr]")
+        [ -n "$NAME" ] && [ -n "$FRENCH" ] && [ "$NAME" != "$FRENCH" ] ||
+            fail "the action $ACTION lacks its English or its French name: $NAME, $FRENCH"
+        EXEC=$(entry "Desktop Action $ACTION" Exec)
+        case $EXEC in colvane4\ *) ;; *) fail "the action $ACTION does not start the game: $EXEC" ;; esac
+        # The game takes the line: with --version after it, it prints the
+        # version rather than refusing it, without a display.
+        # shellcheck disable=SC2086
+        env -u DISPLAY -u WAYLAND_DISPLAY PATH="$ROOT/usr/games:$PATH" $EXEC --version >/dev/null 2>"$WORK/action.err" ||
+            fail "the game refuses the action $ACTION's line $EXEC: $(cat "$WORK/action.err")"
+    done
+    FIRST=$(entry "Desktop Entry" Actions | cut -d';' -f1)
+    [ "$(entry "Desktop Action $FIRST" "Name[fr]")" = "Jouer contre l'ordinateur" ] ||
+        fail "the first action is not \"Jouer contre l'ordinateur\""
     ;;
 *)
     fail "unknown check"
