@@ -690,7 +690,7 @@ TEST_F(Accessibility, TheGamesMenuIsAPopupMenuNamedWithItsItemsNamed)
     for (int Index = 0; Index < Interface->childCount(); ++Index)
         if (Interface->child(Index)->role() != QAccessible::Separator)
             Items << Interface->child(Index)->text(QAccessible::Name);
-    EXPECT_EQ(Items, (QStringList{"Jouer contre l'ordinateur", "Indice", "Annuler le coup", "Jouer à deux"}));
+    EXPECT_EQ(Items, (QStringList{"Indice", "Annuler le coup", "Jouer contre l'ordinateur", "Jouer à deux"}));
     Menu->close();
 }
 

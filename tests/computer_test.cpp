@@ -511,7 +511,7 @@ TEST_F(PlayingAlone, TheMenuOpensFromTheMouseAndTheKeysAndNamesItsItems)
             if (!Item->isSeparator())
                 Top << Item->text();
         EXPECT_EQ(
-            Top, (QStringList{"&Jouer contre l'ordinateur", "&Indice", "&Annuler le coup", "Jouer à &deux"}));
+            Top, (QStringList{"&Indice", "&Annuler le coup", "&Jouer contre l'ordinateur", "Jouer à &deux"}));
         EXPECT_EQ(MenuItem("Indice")->shortcut(), QKeySequence(Qt::Key_H));
         EXPECT_EQ(MenuItem("Annuler le coup")->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_Z));
         EXPECT_TRUE(MenuItem("Jouer à deux")->isChecked());

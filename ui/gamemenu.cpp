@@ -28,6 +28,18 @@ TGameMenu::TGameMenu(QWidget *Window) : QObject(Window), FMenu(new QMenu(Window)
 {
     FMenu->setTitle(tr("Menu du jeu"));
     FMenu->setAccessibleName(FMenu->title());
+    // The keys are the window's (ui/keymap.h); the menu shows them.
+    FHint = FMenu->addAction(tr("&Indice"));
+    FHint->setShortcut(QKeySequence(Qt::Key_H));
+    FTakeBack = FMenu->addAction(tr("&Annuler le coup"));
+    FTakeBack->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Z));
+    for (QAction *Action : {FHint, FTakeBack}) {
+        Action->setShortcutContext(Qt::WidgetShortcut);
+        Action->setShortcutVisibleInContextMenu(true);
+    }
+    connect(FHint, &QAction::triggered, this, &TGameMenu::hintChosen);
+    connect(FTakeBack, &QAction::triggered, this, &TGameMenu::takeBackChosen);
+    FMenu->addSeparator();
     QMenu *Computer = FMenu->addMenu(tr("&Jouer contre l'ordinateur"));
     auto *LevelGroup = new QActionGroup(Computer);
     LevelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -47,19 +59,6 @@ TGameMenu::TGameMenu(QWidget *Window) : QObject(Window), FMenu(new QMenu(Window)
         connect(
             FSides[Index], &QAction::triggered, this,
             [this, Side = static_cast<std::int32_t>(Index) + 1] { emit computerChosen(Side, FState.Level); });
-
-    // The keys are the window's (ui/keymap.h); the menu shows them.
-    FHint = FMenu->addAction(tr("&Indice"));
-    FHint->setShortcut(QKeySequence(Qt::Key_H));
-    FTakeBack = FMenu->addAction(tr("&Annuler le coup"));
-    FTakeBack->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Z));
-    for (QAction *Action : {FHint, FTakeBack}) {
-        Action->setShortcutContext(Qt::WidgetShortcut);
-        Action->setShortcutVisibleInContextMenu(true);
-    }
-    connect(FHint, &QAction::triggered, this, &TGameMenu::hintChosen);
-    connect(FTakeBack, &QAction::triggered, this, &TGameMenu::takeBackChosen);
-    FMenu->addSeparator();
     FTwoPlayers = FMenu->addAction(tr("Jouer à &deux"));
     FTwoPlayers->setCheckable(true);
     connect(FTwoPlayers, &QAction::triggered, this, &TGameMenu::twoPlayersChosen);

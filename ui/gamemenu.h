@@ -5,15 +5,16 @@
 #pragma once
 
 // The game's menu, which the main window opens where a desktop's player
-// looks for one (a right-click, the Menu key, Shift+F10): to play against
-// the computer, at a level and on a side; a hint; the last move taken
-// back; two people again. The window's pictures stay as they are: the menu
+// looks for one (a right-click, the Menu key, Shift+F10): a hint; the last
+// move taken back; to play against the computer, at a level and on a
+// side; two people again. The window's pictures stay as they are: the menu
 // shows only while it is open.
 //
-//     Jouer contre l'ordinateur  > Débutant, Moyen, Fort, Parfait;
-//                                  L'ordinateur est le joueur 1, ... 2
 //     Indice                 H
 //     Annuler le coup   Ctrl+Z
+//     ----------------------------
+//     Jouer contre l'ordinateur  > Débutant, Moyen, Fort, Parfait;
+//                                  L'ordinateur est le joueur 1, ... 2
 //     Jouer à deux
 //
 // A level chosen while two people play puts the computer on player 2's
