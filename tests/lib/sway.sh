@@ -128,13 +128,14 @@ make_focused() {
     within 80 is_focused "$1"
 }
 
-# Starts the game, and returns once its window has settled, with the
-# keyboard and its whole picture; sets MAIN (its id in sway's tree) and
-# MAIN_LEFT and MAIN_TOP (its picture's place on the screen).
+# Starts the game, with the arguments given, and returns once its window
+# has settled, with the keyboard and its whole picture; sets MAIN (its id
+# in sway's tree) and MAIN_LEFT and MAIN_TOP (its picture's place on the
+# screen).
 start_game() {
     # Full stacks for the leak check, so that its suppressions can name the
     # requests of Qt's Wayland client whose proxies it leaves behind.
-    $AS env QT_QPA_PLATFORM=wayland ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$GAME" \
+    $AS env QT_QPA_PLATFORM=wayland ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$GAME" "$@" \
         >"$WORK/game.out" 2>"$WORK/game.err" &
     PID=$!
     within 150 shown "$TITLE" || fail "no game window"

@@ -18,9 +18,11 @@
  *
  *     move X Y        the pointer to (X, Y) of the layout
  *     click           the left button pressed and released
+ *     right-click     the right button pressed and released
  *     double-click    two clicks, the second 60 ms after the first
  *     key NAME        a key pressed and released, held with the modifiers
  *                     its name begins with: Return, space, Tab, Left, F2,
+ *                     F10, Menu (the context-menu key),
  *                     a letter or a digit..., ctrl+q, shift+Tab, alt+n
  *     type TEXT       each letter of TEXT typed in turn (Shift for capitals)
  *
@@ -109,10 +111,10 @@ static int key_code(const char *name)
         int code;
     } keys[] = {{"Return", KEY_ENTER}, {"Escape", KEY_ESC},  {"space", KEY_SPACE}, {"Tab", KEY_TAB},
                 {"Left", KEY_LEFT},    {"Right", KEY_RIGHT}, {"Up", KEY_UP},       {"Down", KEY_DOWN},
-                {"Home", KEY_HOME},    {"End", KEY_END},     {"F2", KEY_F2},       {"1", KEY_1},
-                {"2", KEY_2},          {"3", KEY_3},         {"4", KEY_4},         {"5", KEY_5},
-                {"6", KEY_6},          {"7", KEY_7},         {"8", KEY_8},         {"9", KEY_9},
-                {"0", KEY_0}};
+                {"Home", KEY_HOME},    {"End", KEY_END},     {"F2", KEY_F2},       {"F10", KEY_F10},
+                {"Menu", KEY_COMPOSE}, {"1", KEY_1},         {"2", KEY_2},         {"3", KEY_3},
+                {"4", KEY_4},          {"5", KEY_5},         {"6", KEY_6},         {"7", KEY_7},
+                {"8", KEY_8},          {"9", KEY_9},         {"0", KEY_0}};
     for (size_t i = 0; i < sizeof keys / sizeof keys[0]; ++i)
         if (strcmp(name, keys[i].name) == 0)
             return keys[i].code;
@@ -183,12 +185,17 @@ static int type(struct zwp_virtual_keyboard_v1 *keyboard, const char *text)
     return 1;
 }
 
+static void press_button(struct zwlr_virtual_pointer_v1 *pointer, uint32_t time, uint32_t button)
+{
+    zwlr_virtual_pointer_v1_button(pointer, time, button, WL_POINTER_BUTTON_STATE_PRESSED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+    zwlr_virtual_pointer_v1_button(pointer, time, button, WL_POINTER_BUTTON_STATE_RELEASED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+}
+
 static void click(struct zwlr_virtual_pointer_v1 *pointer, uint32_t time)
 {
-    zwlr_virtual_pointer_v1_button(pointer, time, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
-    zwlr_virtual_pointer_v1_frame(pointer);
-    zwlr_virtual_pointer_v1_button(pointer, time, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
-    zwlr_virtual_pointer_v1_frame(pointer);
+    press_button(pointer, time, BTN_LEFT);
 }
 
 int main(int argc, char **argv)
@@ -231,7 +238,7 @@ int main(int argc, char **argv)
     unsigned handled = 0, x, y;
     while (fgets(line, sizeof line, stdin)) {
         const int pointing = strncmp(line, "move ", 5) == 0 || strcmp(line, "click\n") == 0 ||
-                             strcmp(line, "double-click\n") == 0;
+                             strcmp(line, "right-click\n") == 0 || strcmp(line, "double-click\n") == 0;
         if (pointing && !pointer) {
             fprintf(stderr, "virtual_input: no pointer for: %s", line);
             return 2;
@@ -240,6 +247,8 @@ int main(int argc, char **argv)
             zwlr_virtual_pointer_v1_frame(pointer);
         } else if (strcmp(line, "click\n") == 0) {
             click(pointer, now());
+        } else if (strcmp(line, "right-click\n") == 0) {
+            press_button(pointer, now(), BTN_RIGHT);
         } else if (strcmp(line, "double-click\n") == 0) {
             // Stamped as a person's double-click, however late the
             // compositor or the game gets to it on a busy machine.
