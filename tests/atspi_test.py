@@ -9,7 +9,9 @@
 # through the columns' press actions alone, the result read from an alert,
 # names changed only when their text does, and, played with keys, each
 # drop told once, what it changes where the focus is told once the focus
-# has left it.
+# has left it; then, against the computer, the game's menu reached from
+# the keyboard with its items named, and the computer's moves, a hint and
+# a move taken back said.
 #
 # Run under a private session bus, on an X server of its own (the game's
 # coordinates are the screen's there):
@@ -17,6 +19,7 @@
 # It starts the accessibility bus and the game, and ends both whatever
 # happens. Every wait is bounded and waits on what it expects.
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -113,6 +116,7 @@ def main():
     # of what gets it), and what the game announces, from Qt 6.8 through
     # the announcement, before through a notification shown.
     told = []
+    focused = []  # what got the focus, as the tools reach it
 
     def heard(event):
         try:
@@ -122,6 +126,7 @@ def main():
             if event.type.startswith("object:state-changed:focused"):
                 if event.detail1:
                     told.append(("focus", event.source.name))
+                    focused.append(event.source)
             elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                     told.append(("said", event.source.name))
@@ -443,6 +448,69 @@ def main():
         except subprocess.TimeoutExpired:
             fatal("the game did not end on Oui")
         check(status == 0, "the game ended with status %d" % status)
+
+        # Against the computer, from the command line.
+        del told[:]
+        game = start([GAME, "--computer", "1"], env=env, stdout=log, stderr=subprocess.STDOUT)
+        main_window = within(frame, "the game's window against the computer")
+        check(named(main_window, "Joueur 2 : Ordi (Débutant)") is not None, "player 2 is the computer: %s" %
+              [c.name for c in children(main_window)])
+        window_id = within(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Colvane 4"],
+                                                  capture_output=True, text=True).stdout.split(),
+                           "the window against the computer")[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+        within(lambda: any(t[0] == "focus" and t[1].startswith("Colonne 4") for t in told),
+               "the focus on column 4")
+
+        # The game's menu from the keyboard: the first arrow puts the focus
+        # on its first item, in a popup menu named as it reads, its items
+        # named as they read; Escape closes it, the focus back on the grid.
+        mark = len(told)
+        key("shift+F10")
+        key("Down")
+        within(lambda: ("focus", "Indice") in told[mark:], "the focus on the menu's first item")
+        item = focused[-1]
+        menu = item.parent
+        check(menu is not None and menu.getRole() == pyatspi.ROLE_POPUP_MENU and fresh(menu).name == "Menu du jeu",
+              "the item's menu: %s" % ((menu.getRoleName(), menu.name) if menu else None,))
+        items = [fresh(c).name for c in children(menu) if c.getRole() != pyatspi.ROLE_SEPARATOR]
+        check(items == ["Indice", "Annuler le coup", "Jouer contre l'ordinateur", "Jouer à deux"],
+              "the menu's items: %s" % items)
+        check(item.getRole() == pyatspi.ROLE_MENU_ITEM, "the item is a menu item: %s" % item.getRoleName())
+        mark = len(told)
+        key("Escape")
+        within(lambda: any(t[0] == "focus" and t[1].startswith("Colonne 4") for t in told[mark:]),
+               "the focus back on column 4 once Escape closed the menu")
+
+        # A move, and the computer's reply, said as any other.
+        mark = len(told)
+        key("space")
+        said = lambda: [t[1] for t in told[mark:] if t[0] == "said"]
+        within(lambda: len(said()) >= 2, "the move and the computer's reply to be said")
+        check(said()[0] == "Tamsel en colonne 4, ligne 1, au tour de Ordi (Débutant)",
+              "the person's move said: %s" % said())
+        check(re.fullmatch(r"Ordi \(Débutant\) en colonne [1-7], ligne [12], au tour de Tamsel", said()[1])
+              is not None, "the computer's move said: %s" % said())
+        # The hint, said; then both moves taken back, said once.
+        mark = len(told)
+        key("h")
+        within(lambda: said(), "the hint to be said")
+        check(re.fullmatch(r"Indice : colonne [1-7]", said()[0]) is not None, "the hint said: %s" % said())
+        mark = len(told)
+        key("ctrl+z")
+        within(lambda: said(), "the moves taken back to be said")
+        check(said() == ["2 coups annulés, au tour de Tamsel"], "the moves taken back said: %s" % said())
+        columns = children(named(main_window, "Grille"))
+        check([fresh(c).name for c in columns] == ["Colonne %d : vide" % c for c in range(1, 8)],
+              "the columns empty again: %s" % [c.name for c in columns])
+        key("ctrl+q")
+        box = within(lambda: next((w for w in windows() if w.name == "Confirmation"), None), "the confirmation")
+        press(find(box, pyatspi.ROLE_PUSH_BUTTON, "Oui"))
+        try:
+            status = game.wait(BOUND)
+        except subprocess.TimeoutExpired:
+            fatal("the game against the computer did not end on Oui")
+        check(status == 0, "the game against the computer ended with status %d" % status)
     finally:
         if failures or game.poll() not in (None, 0):
             log.seek(0)
