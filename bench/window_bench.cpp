@@ -6,7 +6,8 @@
 // the same size, in the same run: time from process start to the window's first
 // paint, and peak memory, also for the game on screens of device pixel
 // ratios 1.25 to 3 (QT_SCALE_FACTOR) against 1; then the CPU time the game
-// uses while a winning line pulses and while idle.
+// uses while a winning line pulses and while idle; last, the peak memory
+// of a whole game against the perfect computer, against the game's.
 //
 //     window_bench [runs]
 //     window_bench --x11 [runs]
@@ -17,6 +18,7 @@
 // game for its icon at every size, as a desktop's does.
 
 #include "platform/toplevel/messageboxes.h"
+#include "ui/computerplayer.h"
 #include "ui/game.h"
 #include "ui/umain_01.h"
 #include "ui/windowdesign.h"
@@ -192,6 +194,36 @@ int ChildCpu(int argc, char **argv)
     return App.exec();
 }
 
+// A whole game against the computer at its perfect level, playing first: a
+// person clicks the columns in turn, from the left, every 50 ms (on the
+// computer's turn a click plays nothing; a full column's box is answered),
+// until the game's result.
+int ChildComputer(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    TfrmMain frmMain;
+    frmMain.PlayAgainstComputer(1, TComputerPlayer::TLevel::Perfect);
+    frmMain.show();
+    int Column = 0;
+    QTimer Person;
+    QObject::connect(&Person, &QTimer::timeout, [&] {
+        if (auto *Box = dynamic_cast<TInformationBox *>(QApplication::activeModalWidget())) {
+            const bool Result = !Box->Text().startsWith(QStringLiteral("C'est"));
+            Box->accept();
+            if (Result) {
+                std::printf("played\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            }
+            return;
+        }
+        PlayColumn(frmMain, Column % 7 + 1);
+        ++Column;
+    });
+    Person.start(50);
+    return App.exec();
+}
+
 struct Run {
     double Milliseconds = 0;
     long PeakKilobytes = 0;
@@ -333,6 +365,8 @@ int main(int argc, char **argv)
         return ChildBare(argc, argv, true);
     if (argc == 2 && std::strcmp(argv[1], "--child-cpu") == 0)
         return ChildCpu(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--child-computer") == 0)
+        return ChildComputer(argc, argv);
 
     const int Runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
     char Self[4096];
@@ -388,5 +422,14 @@ int main(int argc, char **argv)
             "CPU of one core:      %.2f %% while the winning line pulses, %.3f %% idle (goal: under 1 %%, "
             "about 0)\n",
             Pulsing * 100, Idle * 100);
+
+    // Against the computer, its search made and used for a whole game.
+    std::vector<double> AloneMemory;
+    for (int I = 0; I < std::min(Runs, 3); ++I)
+        AloneMemory.push_back(static_cast<double>(Spawn(Self, "--child-computer").PeakKilobytes));
+    const double Alone = Median(AloneMemory);
+    std::printf("peak memory, a whole game against the perfect computer: %.1f MiB, %.1f MiB above the game "
+                "(goal: at most 64 MiB above)\n",
+                Alone / 1024, (Alone - GameMem) / 1024);
     return 0;
 }
