@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     const TSearchWorker::TMakeChooser Solving = TSearchWorker::Solving();
     QObject Receiver;
     TSearchWorker Worker(
-        &Receiver, [](std::uint64_t, int) {},
+        &Receiver, [](std::uint64_t, int) {}, [](std::uint64_t) {},
         [&] {
             TSearchWorker::TChoose Choose = Solving();
             return [&, Choose](const TSearchWorker::TQuestion &Question, const std::atomic<bool> &Stop) {
@@ -117,7 +117,10 @@ int main(int argc, char **argv)
             const std::lock_guard Guard(Lock);
             Began = Returned = false;
         }
-        Worker.Ask({Moves, Solver::TLevel::Perfect, Number, Number});
+        if (!Worker.Ask({Moves, Solver::TLevel::Perfect, Number, Number})) {
+            std::fprintf(stderr, "stop_bench: the system refuses the worker its thread\n");
+            return 1;
+        }
         {
             std::unique_lock Guard(Lock);
             Changed.wait(Guard, [&] { return Began; });

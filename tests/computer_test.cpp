@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <new>
 #include <thread>
 
 using namespace testing_window;
@@ -334,6 +335,35 @@ TEST_F(PlayingAlone, ClosingWhileTheComputerThinksStopsItAndItsThread)
     Thinking.reset();
     EXPECT_TRUE(Search.Last().Ended);
     EXPECT_TRUE(Search.Last().StopAsked);
+}
+
+TEST_F(PlayingAlone, ASearchThatFindsNoMemorySaysSoAndTwoPeoplePlayOn)
+{
+    // Its tables find no memory, as where the system limits it.
+    In.Computer().UseSearch([] {
+        return [](const TSearchWorker::TQuestion &, const std::atomic<bool> &) -> std::optional<int> {
+            throw std::bad_alloc();
+        };
+    });
+    Main.PlayAgainstComputer(2, TLevel::Strong);
+    PlayColumn(Main, 4);
+    GrowPiece(Main);
+    ASSERT_TRUE(Boxes.AwaitSeen(1));
+    EXPECT_TRUE(Boxes.Seen[0].Information);
+    EXPECT_EQ(Boxes.Seen[0].Text,
+              "L'ordinateur ne peut pas jouer : le système lui refuse la mémoire ou le fil "
+              "d'exécution qu'il lui faut pour réfléchir. Deux personnes jouent.");
+    EXPECT_EQ(In.Computer().Side(), 0);
+    EXPECT_EQ(In.lbPlayer2->Caption(), "Brudo");
+    // Brudo's turn, a person's now.
+    PlayColumn(Main, 4);
+    EXPECT_EQ(Cell(4, 2), 2);
+    // A hint asked of it: said so, nothing else.
+    QTest::keyClick(In.GrilleImage, Qt::Key_H);
+    ASSERT_TRUE(Boxes.AwaitSeen(2));
+    EXPECT_EQ(Boxes.Seen[1].Text,
+              "Pas d'indice : le système refuse la mémoire ou le fil d'exécution qu'il faut pour réfléchir.");
+    EXPECT_EQ(In.GameEngine1.GetMoves(), (Moves{4, 4}));
 }
 
 TEST_F(PlayingAlone, TheResultBoxesAndCountersAreAsForAPerson)

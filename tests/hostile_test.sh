@@ -134,6 +134,47 @@ else
             QT_SCALE_FACTOR=3
     done
     R=1
+
+    # Against the computer: at 4 processes the game may start, and leave no
+    # thread for the computer's search. Once the person has played, either
+    # the computer plays (the circle comes back to player 1), or a box says
+    # it cannot and two people play on (Brudo's piece lands where a click
+    # drops it); never a hang or a crash.
+    WHEN="under prlimit --nproc=4, against the computer"
+    env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$OTHERS_LSAN" \
+        sh -c "exec $AS_OTHER prlimit --nproc=4 $OTHERS_GAME --computer 1" >"$GAME_LOG" 2>&1 &
+    PID=$!
+    within 300 sh -c "! kill -0 $PID 2>/dev/null || xdotool search --onlyvisible --name '^Colvane 4' | grep -q ." ||
+        fail "$WHEN, the game neither showed its window nor ended"
+    if gone; then
+        wait "$PID"
+        STATUS=$?
+        PID=
+        [ "$STATUS" -eq 1 ] || fail "$WHEN, the game ended with status $STATUS"
+    else
+        within 300 window_shown || fail "$WHEN, no window"
+        within 300 shows 130 58 "$NAME_BAR" || fail "$WHEN, the window is not painted: $LAST"
+        xdotool mousemove --window "$WIN" 165 347 click 1
+        within 300 shows 162 335 "$CROSS" || fail "$WHEN, a click played nothing: cell (4, 1) shows $LAST"
+        box_up() { [ -n "$(xdotool search --onlyvisible --name '^Colvane4$' 2>/dev/null)" ]; }
+        answered() { box_up || shows 280 55 "0,255,0"; }
+        within 300 answered || fail "$WHEN, the computer neither played nor said it could not"
+        if box_up; then
+            xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^Colvane4\$" | head -n 1)" key Return
+            within 300 sh -c "! xdotool search --onlyvisible --name '^Colvane4\$' | grep -q ." ||
+                fail "$WHEN, Return did not close the box"
+            # The pointer left where it clicked: a move away and back,
+            # a second click there is no double-click.
+            xdotool mousemove --window "$WIN" 180 347 sleep 0.5 mousemove --window "$WIN" 165 347 click 1
+            within 300 shows 163 302 "255,8,16" || fail "$WHEN, Brudo's click played nothing: $LAST"
+        fi
+        xdotool windowclose "$WIN"
+        within 300 gone || fail "$WHEN, the game ran on without its window"
+        wait "$PID"
+        STATUS=$?
+        PID=
+        [ "$STATUS" -eq 0 ] || fail "$WHEN, the game ended with status $STATUS"
+    fi
 fi
 
 # A limited memory: the game plays in one as small as its start allows,

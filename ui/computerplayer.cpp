@@ -5,9 +5,11 @@
 #include "ui/computerplayer.h"
 
 #include "engine/gameengine.h"
+#include "platform/application/application.h"
 #include "presentation/boardanimation.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <random>
 #include <utility>
@@ -85,8 +87,36 @@ TSearchWorker &TComputerPlayer::Worker()
 {
     if (!FWorker)
         FWorker = std::make_unique<TSearchWorker>(
-            this, [this](std::uint64_t Number, int Column) { AnswerCame(Number, Column); }, FMake);
+            this, [this](std::uint64_t Number, int Column) { AnswerCame(Number, Column); },
+            [this](std::uint64_t Number) {
+                if (Number == FNumber)
+                    GiveUp();
+            },
+            FMake);
     return *FWorker;
+}
+
+bool TComputerPlayer::Ask(TSearchWorker::TQuestion Question)
+{
+    if (Worker().Ask(std::move(Question)))
+        return true;
+    // Told from the message loop, once what asked is over.
+    QTimer::singleShot(0, this, &TComputerPlayer::GiveUp);
+    return false;
+}
+
+void TComputerPlayer::GiveUp()
+{
+    const bool Playing = FSide != 0;
+    Forget();
+    if (Playing)
+        SetSide(0, FLevel);
+    emit gaveUp();
+    TApplication::ShowError(
+        Playing ? tr("L'ordinateur ne peut pas jouer : le système lui refuse la mémoire ou le "
+                     "fil d'exécution qu'il lui faut pour réfléchir. Deux personnes jouent.")
+                : tr("Pas d'indice : le système refuse la mémoire ou le fil d'exécution qu'il "
+                     "faut pour réfléchir."));
 }
 
 void TComputerPlayer::Forget()
@@ -108,7 +138,10 @@ void TComputerPlayer::Consider()
     FThinking = true;
     FPauseOver = false;
     FAnswer = 0;
-    Worker().Ask({Engine.GetMoves(), FLevel, FSeed + FNumber, ++FNumber});
+    if (!Ask({Engine.GetMoves(), FLevel, FSeed + FNumber, ++FNumber})) {
+        FThinking = false;
+        return;
+    }
     // The pause runs from the end of the last piece's growth.
     if (!Board.IsPlacementUnderway())
         FPause.SetEnabled(true);
@@ -125,7 +158,8 @@ void TComputerPlayer::Hint(std::function<void(std::int32_t)> Show)
         return;
     Forget();
     FShowHint = std::move(Show);
-    Worker().Ask({Engine.GetMoves(), TLevel::Perfect, FSeed + FNumber, ++FNumber});
+    if (!Ask({Engine.GetMoves(), TLevel::Perfect, FSeed + FNumber, ++FNumber}))
+        FShowHint = nullptr;
 }
 
 bool TComputerPlayer::CanTakeBack() const

@@ -24,6 +24,9 @@
 // A hint is the column the perfect level plays for the player to move; it
 // is shown, never played. Taking back goes back to the last move of a
 // person: against the computer, its reply goes too.
+//
+// Where the system refuses the computer the thread or the memory it thinks
+// with, it says so in a box, and two people play on.
 
 #include "platform/application/timer.h"
 #include "solver/solver.h"
@@ -98,6 +101,12 @@ public:
     static QString Name(TLevel Level);
     static QString LevelName(TLevel Level);
 
+signals:
+    // The computer has given its side back, unasked: the system refused
+    // it what it thinks with.
+    void gaveUp();
+
+public:
     // The pause's timer, for whoever steps the computer by hand.
     TTimer &PauseTimer() { return FPause; }
     // Whether an answer has come and waits for the pause's end.
@@ -105,6 +114,9 @@ public:
 
 private:
     TSearchWorker &Worker();
+    // Asks the search; false, and the computer gives up, when it cannot.
+    bool Ask(TSearchWorker::TQuestion Question);
+    void GiveUp();
     void AnswerCame(std::uint64_t Number, int Column);
     void PieceGrown();
     void PauseOver();

@@ -4,18 +4,16 @@
 
 #include "ui/searchworker.h"
 
-#include "platform/application/application.h"
-
 #include <QMetaObject>
 #include <QObject>
-#include <QString>
 
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <utility>
 
-TSearchWorker::TSearchWorker(QObject *Receiver, TAnswered Answered, TMakeChooser Make)
-    : FReceiver(Receiver), FAnswered(std::move(Answered)), FMake(std::move(Make))
+TSearchWorker::TSearchWorker(QObject *Receiver, TAnswered Answered, TFailed Failed, TMakeChooser Make)
+    : FReceiver(Receiver), FAnswered(std::move(Answered)), FFailed(std::move(Failed)), FMake(std::move(Make))
 {
 }
 
@@ -32,7 +30,7 @@ TSearchWorker::~TSearchWorker()
         FThread.join();
 }
 
-void TSearchWorker::Ask(TQuestion Question)
+bool TSearchWorker::Ask(TQuestion Question)
 {
     {
         const std::lock_guard Guard(FLock);
@@ -40,8 +38,16 @@ void TSearchWorker::Ask(TQuestion Question)
         FStop = true; // the question under way, if any, gives way
     }
     FWake.notify_one();
-    if (!FThread.joinable())
+    if (FThread.joinable())
+        return true;
+    try {
         FThread = std::thread([this] { Run(); });
+    } catch (const std::system_error &) { // the system's processes or memory are limited
+        const std::lock_guard Guard(FLock);
+        FPending.reset();
+        return false;
+    }
+    return true;
 }
 
 void TSearchWorker::Stop()
@@ -78,17 +84,14 @@ void TSearchWorker::Run()
             FStop = false;
         }
         std::optional<int> Column;
-        QString Error;
         try {
             if (!Choose)
                 Choose = FMake();
             Column = Choose(Question, FStop);
-        } catch (const std::exception &Raised) {
-            Error = QString::fromLocal8Bit(Raised.what());
-        }
-        if (!Error.isEmpty()) {
+        } catch (const std::exception &) { // its tables found no memory, say
             QMetaObject::invokeMethod(
-                FReceiver, [Error] { TApplication::ShowError(Error); }, Qt::QueuedConnection);
+                FReceiver, [Failed = FFailed, Number = Question.Number] { Failed(Number); },
+                Qt::QueuedConnection);
             continue;
         }
         if (!Column || FStop)

@@ -15,7 +15,10 @@
 // Each question carries a number; its answer comes back on the thread of
 // the receiver given, through its event loop, with that number, so that
 // the receiver can tell an answer to the game as it stands from a late one.
-// A question stopped before its end has no answer.
+// A question stopped before its end has no answer. Where the system
+// refuses the worker its thread, Ask says so; where the search fails (its
+// tables find no memory), the receiver is told, the same way as of an
+// answer.
 
 #include "solver/solver.h"
 
@@ -45,16 +48,20 @@ public:
     using TMakeChooser = std::function<TChoose()>;
     // A question's answer, on the receiver's thread.
     using TAnswered = std::function<void(std::uint64_t Number, int Column)>;
+    // A question the search failed to answer, on the receiver's thread.
+    using TFailed = std::function<void(std::uint64_t Number)>;
 
-    // Answers reach Receiver through Answered; by default the chooser is
-    // the game's search (Solving).
-    TSearchWorker(QObject *Receiver, TAnswered Answered, TMakeChooser Make = Solving());
+    // Answers reach Receiver through Answered, failures through Failed; by
+    // default the chooser is the game's search (Solving).
+    TSearchWorker(QObject *Receiver, TAnswered Answered, TFailed Failed, TMakeChooser Make = Solving());
     ~TSearchWorker();
     TSearchWorker(const TSearchWorker &) = delete;
     TSearchWorker &operator=(const TSearchWorker &) = delete;
 
     // Asks a question; the one under way, if any, is stopped and dropped.
-    void Ask(TQuestion Question);
+    // False when the system refuses the worker the thread it starts at the
+    // first question: nothing is asked then.
+    [[nodiscard]] bool Ask(TQuestion Question);
     // Stops the question under way, and drops one not yet begun.
     void Stop();
 
@@ -66,6 +73,7 @@ private:
 
     QObject *FReceiver;
     TAnswered FAnswered;
+    TFailed FFailed;
     TMakeChooser FMake;
     std::mutex FLock;
     std::condition_variable FWake;

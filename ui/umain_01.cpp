@@ -346,6 +346,7 @@ void TfrmMain::FormCreate()
     // The computer drops its piece as a click does.
     Computer = std::make_unique<TComputerPlayer>(GameEngine1, *Board,
                                                  [this](std::int32_t Column) { GameEngine1.Play(Column); });
+    connect(Computer.get(), &TComputerPlayer::gaveUp, this, &TfrmMain::RefreshDisplay);
     CurrentCell = {40, 40};
     GameEngine1.Initialise();
 }
